@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Finds the game's resources and knows the one folder it may write to. File contents are byte
+// strings. The platform sets both folders before launch. Main thread only.
+class Files {
+ public:
+  // Both folders are absolute and end in a separator.
+  const std::string& assetFolder() const { return assetFolder_; }
+  const std::string& writableFolder() const { return writableFolder_; }
+  void setAssetFolder(const std::string& folder);
+  void setWritableFolder(const std::string& folder);
+
+  // Search paths are kept as given: relative to the asset folder, or absolute. They are tried in
+  // order, and the asset folder itself last. A path is kept only once.
+  const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+  void setSearchPaths(const std::vector<std::string>& paths);
+  void addSearchPath(const std::string& path);
+
+  // The absolute path of the file, or empty when there is none. An absolute name stands for itself.
+  std::string fullPath(const std::string& name) const;
+  bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+
+  // The whole file, found through the search paths; nothing when it is missing or unreadable.
+  std::optional<std::string> read(const std::string& name) const;
+
+  // Every file below the asset folder, relative to it ("level/SK_001.tmx"), in byte order.
+  std::vector<std::string> listAssets() const;
+
+ private:
+  std::string assetFolder_;
+  std::string writableFolder_;
+  std::vector<std::string> searchPaths_;
+};
+
+Files& files();
+
+// The following take plain paths and work on any thread.
+std::optional<std::string> readFile(const std::string& path);
+
+// Replaces the file in one step: a kill or a full disk leaves the old or the new contents.
+[[nodiscard]] bool writeFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool appendToFile(const std::string& path, std::string_view bytes);
+
+// Renames a file to an unused name beside it ("x.damaged", "x.damaged.2", ...).
+[[nodiscard]] bool moveAside(const std::string& path);
+
+// Makes outside text fit to be part of a file name. Separators, control characters and '%' become
+// "%XX", so different texts give different names and none leads to another folder.
+std::string escapeFileName(std::string_view text);
+
+}  // namespace engine
