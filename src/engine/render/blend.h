@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// How a drawn colour meets what is there already.
+enum class Blend {
+  Normal,    // covers it; the colour is premultiplied
+  Additive,  // lights it up
+  Straight,  // covers it; the colour is not premultiplied
+  Opaque,    // replaces it
+};
+
+}  // namespace engine
