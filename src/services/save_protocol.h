@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+namespace Vantor {
+
+// Makes an object persistent. The object supplies its state as one text; this base numbers every
+// save, keeps a local copy in the stored settings and a cloud copy with the host, and adopts the
+// newer of the two at start-up. Both are envelopes: {"data":text,"version":n}.
+class Kesto_SavaDataListener {
+ public:
+  virtual ~Kesto_SavaDataListener() = default;
+
+  // Once, at start-up: applies the newer copy and brings the other up to date.
+  void SXAWRD_loadLsardndData();
+
+  // Saves the state as a later version: locally at once, to the cloud every tenth version.
+  void SXAWRD_savaLsardndData(int versions = 1);
+
+  // Settles who the player is and reads both of their copies.
+  virtual void SXAWRD_initLsardndSavaData();
+
+  virtual std::string SXAWRD_getLsardndJsonData() = 0;
+  // An empty text means a fresh record. False when the text cannot be read.
+  virtual bool SXAWRD_setLsardndDataWithJson(std::string text) = 0;
+
+  virtual bool SXAWRD_getLsardndIsLoginSuc() { return m_bIsLoginSuc; }
+  virtual void SXAWRD_savaLsardndJsonDataFromLua(std::string text);
+  virtual std::string SXAWRD_getLsardndLocalDataToLua() { return m_sLocalData; }
+  virtual std::string SXAWRD_getLsardndNetDataToLua() { return m_sNetData; }
+  virtual int SXAWRD_getLsardndLocalVersion() { return m_nLocalVersion; }
+  virtual int SXAWRD_getLsardndNetVersion() { return m_nNetVersion; }
+  virtual void SXAWRD_setLsardndNetData(std::string envelope);
+
+  // The writers answer whether the copy was stored, the readers whether they found an envelope.
+  virtual bool SXAWRD_savaLsardndLocalData(int version, const std::string& text);
+  virtual bool SXAWRD_getLsardndLocalData();
+  virtual void SXAWRD_setLsardndLocalToDefault();
+  virtual bool SXAWRD_savaLsardndNetData(int version, const std::string& text);
+  virtual bool SXAWRD_getLsardndNetData();
+
+ protected:
+  std::string m_sLuaData;
+  int m_nCurrentVersion = 0;
+  std::string m_sNetData;
+  int m_nNetVersion = -1;  // -1 until read
+  std::string m_sLocalData;
+  int m_nLocalVersion = -1;  // -1 until read
+  bool m_bIsLoginSuc = false;
+
+ private:
+  bool adoptCloudEnvelope(const std::string& text);
+
+  bool localCopyDamaged_ = false;
+};
+
+}  // namespace Vantor
