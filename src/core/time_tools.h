@@ -10,7 +10,7 @@
 
 namespace engine {
 class HttpClient;
-class HttpResponse;
+struct HttpResponse;
 }  // namespace engine
 
 namespace Vantor {

@@ -10,7 +10,7 @@ class Application;
 class AudioOutput;
 class HttpTransport;
 
-// The machine under the engine. One platform exists at a time and is the current one for as long as
+// The machine under the engine. The newest platform is the current one for as long as
 // it lives. This base has the system's clock and network, and neither a screen nor sound; the desktop
 // shell and the headless platform build on it.
 class Platform {
@@ -29,6 +29,12 @@ class Platform {
   void enterForeground();
   bool inBackground() const { return inBackground_; }
 
+  // One frame of the game, unless the application has stopped the frame loop.
+  virtual void runFrame(float seconds);
+
+  // Ends the scenes and sounds and stores the settings, while screen and sound device still exist.
+  void shutDown();
+
   virtual std::int64_t nowMillis() const;
   virtual void showMessageBox(const std::string& title, const std::string& text);
   virtual AudioOutput& audioOutput();
@@ -39,6 +45,7 @@ class Platform {
   bool inBackground_ = false;
   std::unique_ptr<AudioOutput> silence_;
   std::unique_ptr<HttpTransport> network_;
+  Platform* previous_;
 };
 
 // The current platform; a plain one while none exists.

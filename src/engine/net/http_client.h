@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,7 @@ struct HttpRequest {
 
 struct HttpResponse {
   static constexpr int kNoStatus = -1;
+  static constexpr int kOk = 200;
 
   // Whether a server answered in full, with whatever status.
   bool completed() const { return status != kNoStatus; }
@@ -56,7 +58,11 @@ class HttpClient {
   void send(HttpRequest request);
 
  private:
+  void answer(int id, HttpResponse& response);
+
   HttpTimeouts timeouts_;
+  std::map<int, HttpRequest> pending_;
+  int lastId_ = 0;
 };
 
 HttpClient& httpClient();
