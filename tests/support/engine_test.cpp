@@ -71,10 +71,8 @@ void EngineTest::useGameAssets() {
 engine::Scene* EngineTest::scene() {
   engine::Stage& stage = engine::stage();
   if (stage.sceneCount() == 0) stage.replaceScene(engine::create<engine::Scene>());
-  if (!stage.runningScene()) {
-    // A frame empties the pool, and with it the nodes that the test has made but not yet shown.
-    stage.changeScene();
-  }
+  // Not by a frame, which would empty the pool of the nodes that the test has made but not yet shown.
+  if (!stage.runningScene()) stage.changeScene();
   return stage.runningScene();
 }
 

@@ -32,6 +32,8 @@ class Stage {
   void popScene();
   void popToRootScene();
   void dropCoveredScenes();
+  // Makes the top of the stack run now. Only between frames; every frame does it by itself.
+  void changeScene();
   Scene* runningScene() const { return running_; }
   std::size_t sceneCount() const { return stack_.size(); }
   bool isInTransition() const { return transition_ != nullptr; }
@@ -55,7 +57,6 @@ class Stage {
 
  private:
   void discard(std::size_t first, std::size_t last);
-  void changeScene();
   void advanceTransition(float seconds);
   void finishTransition();
   void retire(Scene* scene);
