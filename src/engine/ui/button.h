@@ -22,7 +22,7 @@ class Button : public Widget {
   // A state without a picture shows the normal one.
   void setPicture(const Picture& picture, State state = State::Normal);
   // The part of the picture that stretches, from its top left corner, in points.
-  void setSliceCentre(std::optional<Rect> centre);
+  void setSliceCentre(std::optional<Rect> centre) { sprite_->setNineSlice(centre); }
 
   void setZoomsWhenPressed(bool zooms) { zooms_ = zooms; }
   // By how much of its size; 0.1 at first.
@@ -46,7 +46,6 @@ class Button : public Widget {
   Sprite* sprite_;
   Label* title_;
   std::array<Ref<SpriteFrame>, 3> frames_;
-  std::optional<Rect> sliceCentre_;
   bool zooms_ = false;
   float zoomAmount_ = 0.1f;
 };

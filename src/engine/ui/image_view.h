@@ -17,7 +17,7 @@ class ImageView : public Widget {
   void setPicture(const Picture& picture);
   const Picture& picture() const { return picture_; }
   // The part of the picture that stretches, from its top left corner, in points.
-  void setSliceCentre(std::optional<Rect> centre);
+  void setSliceCentre(std::optional<Rect> centre) { sprite_->setNineSlice(centre); }
 
   Sprite* renderer() override { return sprite_; }
 
@@ -25,11 +25,11 @@ class ImageView : public Widget {
   Size naturalSize() const override;
   void arrange() override;
   Widget* cloneContent() const override;
+  Widget* withSamePicture(ImageView* copy) const;
 
  private:
   Sprite* sprite_;
   Picture picture_;
-  std::optional<Rect> sliceCentre_;
 };
 
 }  // namespace engine

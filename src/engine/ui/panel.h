@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -33,7 +31,6 @@ class Panel : public Widget {
 
  private:
   ColorLayer* background_ = nullptr;
-  std::optional<Color> backgroundColor_;
   bool clips_ = false;
   bool needsLayout_ = true;
 };

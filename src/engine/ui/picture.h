@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/object.h"
+
 namespace engine {
 
 class SpriteFrame;
@@ -12,7 +14,7 @@ struct Picture {
   static Picture file(std::string name) { return {std::move(name), false}; }
 
   // Null for the empty name, and for a missing picture, which is reported.
-  SpriteFrame* load() const;
+  Ref<SpriteFrame> load() const;
 
   std::string name;
   bool inSheet = true;

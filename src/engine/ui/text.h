@@ -27,12 +27,16 @@ class Text : public Widget {
   Widget* cloneContent() const override;
 
  private:
+  class Content;
+
   Label* label_;
 };
 
 // One line made of differently styled labels, left to right on a common centre line.
 class RichText : public Widget {
  public:
+  RichText();
+
   void append(Label* run);
   void clear();
   const std::vector<Label*>& runs() const { return runs_; }
@@ -47,7 +51,7 @@ class RichText : public Widget {
   Size lineSize() const;
   float lineScale() const;
 
-  Node* line_ = nullptr;
+  Node* line_;
   std::vector<Label*> runs_;
   float maxWidth_ = 0;
 };

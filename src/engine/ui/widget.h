@@ -70,6 +70,7 @@ class Widget : public TouchTarget {
   void resize(Size size);
   void setPressed(bool pressed);
   void report(TouchPhase phase);
+  void finishTouch(const Touch& touch, bool clicked);
   ScrollView* scrollingAncestor() const;
 
   Vec2 pin_{0, 0};
