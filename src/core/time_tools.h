@@ -62,8 +62,8 @@ class Kesto_TimeTools {
   static void SXAWRD_getLsardndNetTimeCallback(engine::HttpClient* client, engine::HttpResponse* response);
 
   // Settings: the two sites that are asked for the time.
-  static inline std::string g_sNetTimeUrl = "https://www.cloudflare.com/";
-  static inline std::string g_sNetTimeFallbackUrl = "https://www.wikipedia.org/";
+  static inline std::string g_sNetTimeUrl = "https://www.debian.org/";
+  static inline std::string g_sNetTimeFallbackUrl = "https://www.kernel.org/";
 
   // The network clock minus the device clock in milliseconds; 0 until a measurement succeeds.
   static inline std::atomic<int64_t> g_nTimeDiffent{0};
