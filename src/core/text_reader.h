@@ -31,6 +31,6 @@ class Kesto_TxtReader {
 };
 
 // Cuts at line feeds and drops every carriage return. A final line feed starts no further line.
-Kesto_TxtReader::Lines splitLines(std::string text);
+Kesto_TxtReader::Lines splitLines(const std::string& text);
 
 }  // namespace Vantor
