@@ -8,6 +8,7 @@ from pathlib import Path
 
 import layouts
 import pictures
+import sounds
 import texts
 from bakery import Bakery, SourceError
 
@@ -21,7 +22,7 @@ def copy_levels(bakery):
 
 
 # A step reads sources and adds files to the bakery. Those that name pictures come after the pictures.
-STEPS = [pictures.bake, layouts.bake_layouts, layouts.bake_particles, texts.bake, copy_levels]
+STEPS = [pictures.bake, layouts.bake_layouts, layouts.bake_particles, texts.bake, sounds.bake, copy_levels]
 
 
 def write(files, folder, complete):

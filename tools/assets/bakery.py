@@ -1,9 +1,12 @@
 """What the steps of one bake share."""
 
 import hashlib
+import importlib
 import json
 import os
+import sys
 import tempfile
+import traceback
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -46,6 +49,14 @@ class Bakery:
         except json.JSONDecodeError as error:
             return self.complain(f"{source}:{error.lineno}", error.msg)
         return value if isinstance(value, dict) else self.complain(source, "expected a JSON object")
+
+    def run_source(self, folder, module, take):
+        """Runs a source that is a script, and answers what `take` makes of its module."""
+        sys.path.insert(0, str(self.source_folder / folder))
+        try:
+            return take(importlib.import_module(module))
+        except Exception as error:
+            raise SourceError(f"{self.source_folder / folder}: the scripts do not run\n{traceback.format_exc()}") from error
 
     def cached(self, make, *inputs):
         """The bytes of `make(*inputs)`, kept under the inputs' repr and the text of the module that defines `make`."""

@@ -1,9 +1,6 @@
 """The step that draws what assets/art/catalog.py lists, as sprite sheets and as files."""
 
-import importlib
 import json
-import sys
-import traceback
 from collections import Counter
 
 import raster
@@ -13,17 +10,6 @@ from bakery import SourceError
 # The board's sheet has a folder of its own among the game's search paths.
 SHEET_FOLDERS = {"card": "card"}
 DEFAULT_SHEET_FOLDER = "plist"
-
-
-def load_catalog(source_folder):
-    """Runs the drawing modules; answers their sheets and their loose pictures."""
-    folder = source_folder / "art"
-    sys.path.insert(0, str(folder))
-    try:
-        catalog = importlib.import_module("catalog")
-        return catalog.sheets(), catalog.files()
-    except Exception as error:
-        raise SourceError(f"{folder}: the drawings do not run\n{traceback.format_exc()}") from error
 
 
 def draw(bakery, picture, scale):
@@ -64,7 +50,7 @@ def bake_files(bakery, pictures):
 
 
 def bake(bakery):
-    catalog_sheets, files = load_catalog(bakery.source_folder)
+    catalog_sheets, files = bakery.run_source("art", "catalog", lambda catalog: (catalog.sheets(), catalog.files()))
     names = Counter(picture.name for _, pictures in [*catalog_sheets.values(), (1, files)] for picture in pictures)
     for name in sorted(name for name, count in names.items() if count > 1):
         bakery.complain(f"picture {name}", "is drawn twice")
