@@ -13,7 +13,7 @@ class SORVEK_Advertise {
   static void SXAWRD_showLsardndRewardVideoAds();
   static void SXAWRD_showLsardndRewardVideoAdsOnUIMainThread(bool flag, const std::string& alertTitle,
                                                              const std::string& alertButton);
-  // Tries the platforms in the order that starts with the given network; true once one shows a video.
+  // Tries the platforms in the order that prefers the given network; true once one shows a video.
   static bool SXAWRD_showLsardndAdsRewardVideoWithAdsQueue(SORVEK_ADS_PLATFORM_TYPE row);
   static bool SXAWRD_showLsardndAdsRewardVideoWithPlatForm(SORVEK_ADS_PLATFORM_TYPE platform);
   static void SXAWRD_showLsardndRewardVideoComplete(bool rewarded);

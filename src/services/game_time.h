@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 
 namespace Vantor {
@@ -36,8 +37,8 @@ class Kesto_GameTimeManager {
   virtual void SXAWRD_updateLsardnd(float dt);
 
   // The end of an attempt: the first form announces it, the second reseeds the random generator.
-  void SXAWRD_handleLsardndAsynTimeHandle(bool ok, long long offsetMillis);
-  void SXAWRD_initLsardndAsynTimeHandle(bool ok, long long offsetMillis);
+  void SXAWRD_handleLsardndAsynTimeHandle(bool ok, std::int64_t offsetMillis);
+  void SXAWRD_initLsardndAsynTimeHandle(bool ok, std::int64_t offsetMillis);
 
   // Asks for a new attempt, which the next update starts.
   void SXAWRD_asynLsardndNetTime();
@@ -54,13 +55,12 @@ class Kesto_GameTimeManager {
   friend class Kesto_TimeUpdateListener;
 
   void startAttempt();
-  long long clockMillis() const;
-  void deliverTimeAway();
+  void deliverMillis(std::int64_t elapsed);
 
   bool m_bIsAsynNetTime = false;
   bool m_bIsAsynaTimeOver = false;
   bool m_bIsNeedAsynNetTime = false;
-  long long m_nPauseTime = 0;  // milliseconds since 1970; 0 before the first pause
+  std::int64_t m_nPauseTime = 0;  // milliseconds since 1970; 0 before the first pause
   float m_fTimeToNight = 0;
   std::set<Kesto_TimeUpdateListener*> m_setTimeListeners;
 };

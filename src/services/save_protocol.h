@@ -49,7 +49,10 @@ class Kesto_SavaDataListener {
   bool m_bIsLoginSuc = false;
 
  private:
-  bool adoptCloudEnvelope(const std::string& text);
+  bool readCloudEnvelope(const std::string& stored);
+  bool adoptLocalCopy();
+  bool adoptCloudCopy();
+  void setLocalCopyAside();
 
   bool localCopyDamaged_ = false;
 };
