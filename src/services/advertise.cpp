@@ -16,12 +16,18 @@ using P = SORVEK_ADS_PLATFORM_TYPE;
 
 // For each preferred network, the order in which the platforms are asked for a video.
 constexpr P rewardPlatformQueue[][9] = {
-    {P::Google, P::Facebook_H, P::Google_M, P::Facebook, P::Unity, P::Chartboost, P::Vungle, P::Applovin, P::Google_L},
-    {P::Facebook_H, P::Google, P::Facebook, P::Google_M, P::Unity, P::Chartboost, P::Vungle, P::Applovin, P::Google_L},
-    {P::Unity, P::Chartboost, P::Vungle, P::Applovin, P::Google, P::Facebook_H, P::Facebook, P::Google_M, P::Google_L},
-    {P::Chartboost, P::Unity, P::Vungle, P::Applovin, P::Google, P::Facebook_H, P::Facebook, P::Google_M, P::Google_L},
-    {P::Vungle, P::Unity, P::Chartboost, P::Applovin, P::Google, P::Facebook_H, P::Facebook, P::Google_M, P::Google_L},
-    {P::Applovin, P::Unity, P::Chartboost, P::Vungle, P::Google, P::Facebook_H, P::Facebook, P::Google_M, P::Google_L},
+    {P::Google, P::Facebook_H, P::Google_M, P::Facebook, P::Unity, P::Chartboost, P::Vungle, P::Applovin,
+     P::Google_L},
+    {P::Facebook_H, P::Google, P::Facebook, P::Google_M, P::Unity, P::Chartboost, P::Vungle, P::Applovin,
+     P::Google_L},
+    {P::Unity, P::Chartboost, P::Vungle, P::Applovin, P::Google, P::Facebook_H, P::Facebook, P::Google_M,
+     P::Google_L},
+    {P::Chartboost, P::Unity, P::Vungle, P::Applovin, P::Google, P::Facebook_H, P::Facebook, P::Google_M,
+     P::Google_L},
+    {P::Vungle, P::Unity, P::Chartboost, P::Applovin, P::Google, P::Facebook_H, P::Facebook, P::Google_M,
+     P::Google_L},
+    {P::Applovin, P::Unity, P::Chartboost, P::Vungle, P::Google, P::Facebook_H, P::Facebook, P::Google_M,
+     P::Google_L},
 };
 
 constexpr P kVideoQueue = P::Facebook;
@@ -37,12 +43,12 @@ void requestVideo(SORVEK_AdsApi::Step step) {
 
 void SORVEK_Advertise::SXAWRD_showLsardndRewardVideoAds() {
   // The texts are read here, because the step runs on a thread that must not touch the game's data.
-  requestVideo([title = gameData().text("ad_alter_title"), button = gameData().text("ad_alter_yes")](bool flag) {
-    SXAWRD_showLsardndRewardVideoAdsOnUIMainThread(flag, title, button);
-  });
+  requestVideo([title = gameData().text("ad_alter_title"), button = gameData().text("ad_alter_yes")](
+                   bool flag) { SXAWRD_showLsardndRewardVideoAdsOnUIMainThread(flag, title, button); });
 }
 
-void SORVEK_Advertise::SXAWRD_showLsardndRewardVideoAdsOnUIMainThread(bool /*flag*/, const std::string& alertTitle,
+void SORVEK_Advertise::SXAWRD_showLsardndRewardVideoAdsOnUIMainThread(bool /*flag*/,
+                                                                      const std::string& alertTitle,
                                                                       const std::string& alertButton) {
   SORVEK_AdsApi::showWaitVideo();
   if (SXAWRD_showLsardndAdsRewardVideoWithAdsQueue(kVideoQueue)) return;
@@ -106,10 +112,13 @@ void SORVEK_Advertise::SXAWRD_showLsardndBanner() { SORVEK_AdsApi::hideBanner(kB
 
 void SORVEK_Advertise::SXAWRD_hideLsardndBanner() { SORVEK_AdsApi::hideBanner(kBannerPlatform, true); }
 
-bool SORVEK_Advertise::SXAWRD_isLsardndCanShowBanner() { return SORVEK_AdsApi::isBannerReady(kBannerPlatform); }
+bool SORVEK_Advertise::SXAWRD_isLsardndCanShowBanner() {
+  return SORVEK_AdsApi::isBannerReady(kBannerPlatform);
+}
 
 float SORVEK_Advertise::SXAWRD_getLsardndBannerViewHeight() {
-  const float height = Vantor::pixelsToPoints(static_cast<float>(SORVEK_AdsApi::bannerHeight(kBannerPlatform)));
+  const float height =
+      Vantor::pixelsToPoints(static_cast<float>(SORVEK_AdsApi::bannerHeight(kBannerPlatform)));
   engine::logFormat("SXAWRD_getLsardndBannerViewHeight fHeight=%f", height);
   return height;
 }

@@ -14,7 +14,9 @@ constexpr float kSecondsPerMinute = 60;
 constexpr float kSecondsPerHour = 3600;
 constexpr float kSecondsPerDay = 86400;
 
-Kesto_GameTimeManager& timeManager() { return *Kesto_GameAbout::getInstance()->SXAWRD_getLsardndGameTimeManager(); }
+Kesto_GameTimeManager& timeManager() {
+  return *Kesto_GameAbout::getInstance()->SXAWRD_getLsardndGameTimeManager();
+}
 
 }  // namespace
 

@@ -45,7 +45,8 @@ void Kesto_NetCenter::SXAWRD_sendLsardndNet(Kesto_NetRequest* request) {
   client.send(std::move(exchange));
 }
 
-void Kesto_NetCenter::SXAWRD_httpLsardndCallback(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
+void Kesto_NetCenter::SXAWRD_httpLsardndCallback(engine::HttpClient* /*client*/,
+                                                 engine::HttpResponse* response) {
   const auto found = requests_.find(Kesto_StringTools::SXAWRD_toLsardndInt(response->request->tag));
   if (found == requests_.end()) return;
   Kesto_NetRequest& request = *found->second;

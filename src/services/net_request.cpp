@@ -6,7 +6,9 @@ namespace Vantor {
 
 Kesto_NetRequest::Kesto_NetRequest() { Kesto_NetCenter::getInstance()->SXAWRD_addLsardndNetRequest(this); }
 
-Kesto_NetRequest::~Kesto_NetRequest() { Kesto_NetCenter::getInstance()->SXAWRD_removeLsardndNetRequest(this); }
+Kesto_NetRequest::~Kesto_NetRequest() {
+  Kesto_NetCenter::getInstance()->SXAWRD_removeLsardndNetRequest(this);
+}
 
 void Kesto_NetRequest::SXAWRD_sendLsardnd(std::string url) {
   m_sUrl = std::move(url);

@@ -67,7 +67,8 @@ void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   const bool cloudFirst =
       m_nNetVersion > m_nLocalVersion || (m_nNetVersion == m_nLocalVersion && !m_sNetData.empty());
   // A copy that the object cannot read gives way to the other one, and that to a fresh record.
-  const bool adopted = cloudFirst ? adoptCloudCopy() || adoptLocalCopy() : adoptLocalCopy() || adoptCloudCopy();
+  const bool adopted =
+      cloudFirst ? adoptCloudCopy() || adoptLocalCopy() : adoptLocalCopy() || adoptCloudCopy();
   if (!adopted) SXAWRD_setLsardndDataWithJson({});
 }
 

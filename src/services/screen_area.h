@@ -10,7 +10,9 @@ struct ScreenArea {
   int x, y, width, height;
 };
 
-inline int pointsToPixels(float points) { return truncateToInt(points * engine::stage().view().pixelsPerPoint()); }
+inline int pointsToPixels(float points) {
+  return truncateToInt(points * engine::stage().view().pixelsPerPoint());
+}
 
 inline float pixelsToPoints(float pixels) { return pixels / engine::stage().view().pixelsPerPoint(); }
 

@@ -50,7 +50,8 @@ struct Kesto_UserDataManager::Mail {
   bool refreshDue = false;
 };
 
-Kesto_UserDataManager::Kesto_UserDataManager() : m_pUserDataInterface(Kesto_UserDataInterface::create(this)) {}
+Kesto_UserDataManager::Kesto_UserDataManager()
+    : m_pUserDataInterface(Kesto_UserDataInterface::create(this)) {}
 
 Kesto_UserDataManager::~Kesto_UserDataManager() = default;
 

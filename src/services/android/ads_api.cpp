@@ -87,7 +87,8 @@ void SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete(bool rewarded) {
 }
 
 void SORVEK_AdsApi::SXAWRD_upLsardndAdReward(float /*dt*/) {
-  if (m_bIsHavaVedioOver.exchange(false)) SORVEK_Advertise::SXAWRD_showLsardndRewardVideoComplete(m_bIsHavaReward);
+  if (m_bIsHavaVedioOver.exchange(false))
+    SORVEK_Advertise::SXAWRD_showLsardndRewardVideoComplete(m_bIsHavaReward);
 }
 
 bool SORVEK_AdsApi::showInterstitial(Platform platform) {
@@ -115,7 +116,9 @@ void SORVEK_AdsApi::hideBanner(Platform platform, bool hide) {
   if (const char* method = methodsOf(kBannerMethods, platform).hide) kAds.call(method, hide);
 }
 
-bool SORVEK_AdsApi::isBannerReady(Platform platform) { return ask(methodsOf(kBannerMethods, platform).isReady); }
+bool SORVEK_AdsApi::isBannerReady(Platform platform) {
+  return ask(methodsOf(kBannerMethods, platform).isReady);
+}
 
 int SORVEK_AdsApi::bannerHeight(Platform platform) {
   // The host has one method for the banner of any network.

@@ -88,7 +88,8 @@ JavaHost::JavaHost(JavaVM* vm) : vm_(vm) {
 JNIEnv* JavaHost::attachedEnv() const {
   thread_local Attachment attachment;
   void* env = nullptr;
-  if (vm_->GetEnv(&env, kJniVersion) == JNI_EDETACHED && vm_->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {
+  if (vm_->GetEnv(&env, kJniVersion) == JNI_EDETACHED &&
+      vm_->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {
     attachment.vm = vm_;
   }
   return static_cast<JNIEnv*>(env);
@@ -98,8 +99,8 @@ JNIEnv* JavaHost::attachedEnv() const {
 jclass JavaHost::findClass(JNIEnv* env, std::string name) const {
   if (!classLoader_) return env->FindClass(name.c_str());
   std::replace(name.begin(), name.end(), '/', '.');
-  jmethodID loadClass =
-      env->GetMethodID(env->GetObjectClass(classLoader_), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+  jmethodID loadClass = env->GetMethodID(env->GetObjectClass(classLoader_), "loadClass",
+                                         "(Ljava/lang/String;)Ljava/lang/Class;");
   jstring javaName = loadClass ? toJavaString(env, name) : nullptr;
   jobject found = javaName ? env->CallObjectMethod(classLoader_, loadClass, javaName) : nullptr;
   return env->ExceptionCheck() ? nullptr : static_cast<jclass>(found);
@@ -125,7 +126,8 @@ engine::HostValue JavaHost::invoke(JNIEnv* env, const engine::HostCall& call) co
   if (!method.owner) return {};
   if (call.receiver == engine::HostReceiver::Singleton) {
     method.object = callGetter(env, method.owner, "getInstance", call.className);
-    if (method.object) method.id = env->GetMethodID(method.owner, call.method.c_str(), call.signature.c_str());
+    if (method.object)
+      method.id = env->GetMethodID(method.owner, call.method.c_str(), call.signature.c_str());
   } else {
     method.id = env->GetStaticMethodID(method.owner, call.method.c_str(), call.signature.c_str());
   }

@@ -17,7 +17,9 @@ class UserDataAndroid : public Vantor::Kesto_UserDataInterface {
   void SXAWRD_savaLsardndNetData(const std::string& envelope, int version) override {
     kUserData.call("savaNetData", envelope, version);
   }
-  std::string SXAWRD_getLsardndNetSavaData() override { return kUserData.call<std::string>("getNetSavaData"); }
+  std::string SXAWRD_getLsardndNetSavaData() override {
+    return kUserData.call<std::string>("getNetSavaData");
+  }
   void SXAWRD_toLsardndGetNetData() override { kUserData.call("toGetNetData"); }
 
   void SXAWRD_loginLsardndAuto() override { kUserData.call("loginAuto"); }
@@ -25,6 +27,7 @@ class UserDataAndroid : public Vantor::Kesto_UserDataInterface {
   void SXAWRD_loginLsardndOut() override { kUserData.call("loginOut"); }
 };
 
-Vantor::Kesto_MyClassInfo registration(UserDataAndroid::g_sUserDataName, UserDataAndroid::SXAWRD_createLsardndMyClass);
+Vantor::Kesto_MyClassInfo registration(UserDataAndroid::g_sUserDataName,
+                                       UserDataAndroid::SXAWRD_createLsardndMyClass);
 
 }  // namespace

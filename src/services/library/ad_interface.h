@@ -14,7 +14,9 @@ class Kesto_ADInterface : public Kesto_MyClass {
   static constexpr char g_sADPlayName[] = "AD_ABOUT";
 
   // Null when no implementation is registered.
-  static std::unique_ptr<Kesto_ADInterface> create() { return newInstanceOf<Kesto_ADInterface>(g_sADPlayName); }
+  static std::unique_ptr<Kesto_ADInterface> create() {
+    return newInstanceOf<Kesto_ADInterface>(g_sADPlayName);
+  }
 
   // For the implementation to report the end of a video.
   virtual void SXAWRD_watchLsardndVedioComplete(bool rewarded) {

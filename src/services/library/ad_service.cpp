@@ -27,7 +27,8 @@ Kesto_AdsAbout* Kesto_AdsAbout::getInstance() {
 bool Kesto_AdsAbout::init() {
   if (!Node::init()) return false;
   scheduleUnattachedUpdate(*this, kUpdatePriority);
-  SXAWRD_setLsardndAdViewInfo(AdType::Banner, 0, kBannerHeight, engine::stage().designSize().width, kBannerHeight);
+  SXAWRD_setLsardndAdViewInfo(AdType::Banner, 0, kBannerHeight, engine::stage().designSize().width,
+                              kBannerHeight);
   return true;
 }
 
@@ -62,7 +63,9 @@ std::optional<Kesto_AdHandleInfo> Kesto_AdsAbout::takeOldest() {
   return request;
 }
 
-int Kesto_AdsAbout::SXAWRD_showLsardndAd(AdType type, void* data) { return enqueue({Operation::Show, type, 0, data}); }
+int Kesto_AdsAbout::SXAWRD_showLsardndAd(AdType type, void* data) {
+  return enqueue({Operation::Show, type, 0, data});
+}
 
 void Kesto_AdsAbout::SXAWRD_hideLsardndAd(AdType type) { enqueue({Operation::Hide, type}); }
 
@@ -73,22 +76,31 @@ void Kesto_AdsAbout::SXAWRD_watchLsardndVedioComplete(bool rewarded) {
 
 void Kesto_AdsAbout::SXAWRD_gameLsardndExit() { enqueue({Operation::GameExit}); }
 
-void Kesto_AdsAbout::showAdHandle(const Kesto_AdHandleInfo& request) { kLibraryAds.call("showAD", slot(request.adType)); }
-
-void Kesto_AdsAbout::hideAdHandle(const Kesto_AdHandleInfo& request) { kLibraryAds.call("hideAD", slot(request.adType)); }
-
-void Kesto_AdsAbout::watchVedioCompleteHandle(const Kesto_AdHandleInfo& request) {
-  Kesto_EventManager::getInstance()->SXAWRD_sendLsardndEvent(g_sNotificationShowRewardComplete, request.result > 0);
+void Kesto_AdsAbout::showAdHandle(const Kesto_AdHandleInfo& request) {
+  kLibraryAds.call("showAD", slot(request.adType));
 }
 
-void Kesto_AdsAbout::SXAWRD_gameLsardndExitHandler() { host_classes::kLibraryGame.call("SXAWRD_gameLsardndExit"); }
+void Kesto_AdsAbout::hideAdHandle(const Kesto_AdHandleInfo& request) {
+  kLibraryAds.call("hideAD", slot(request.adType));
+}
+
+void Kesto_AdsAbout::watchVedioCompleteHandle(const Kesto_AdHandleInfo& request) {
+  Kesto_EventManager::getInstance()->SXAWRD_sendLsardndEvent(g_sNotificationShowRewardComplete,
+                                                             request.result > 0);
+}
+
+void Kesto_AdsAbout::SXAWRD_gameLsardndExitHandler() {
+  host_classes::kLibraryGame.call("SXAWRD_gameLsardndExit");
+}
 
 void Kesto_AdsAbout::SXAWRD_setLsardndAdViewInfo(AdType type, float x, float y, float width, float height) {
   const ScreenArea area = screenArea(x, y, width, height);
   kLibraryAds.call("setViewInfo", slot(type), area.x, area.y, area.width, area.height);
 }
 
-bool Kesto_AdsAbout::SXAWRD_getLsardndIsHasAD(AdType type) { return kLibraryAds.call<bool>("getHasAD", slot(type)); }
+bool Kesto_AdsAbout::SXAWRD_getLsardndIsHasAD(AdType type) {
+  return kLibraryAds.call<bool>("getHasAD", slot(type));
+}
 
 bool Kesto_AdsAbout::SXAWRD_getLsardndAdIsShow(AdType type) {
   return kLibraryAds.call<bool>("SXAWRD_getLsardndAdIsShow", slot(type));

@@ -53,7 +53,8 @@ class Kesto_AdsAbout : public engine::Node {
   bool SXAWRD_getLsardndAdIsShow(AdType type);
   float SXAWRD_getLsardndAdViewHeight(AdType type);
   void SXAWRD_openLsardndUrlWithWebView(const std::string& url);
-  void SXAWRD_sendLsardndMail(const std::string& address, const std::string& subject, const std::string& body);
+  void SXAWRD_sendLsardndMail(const std::string& address, const std::string& subject,
+                              const std::string& body);
   void SXAWRD_rateLsardndGame();
 
  private:

@@ -71,13 +71,16 @@ bool receiveMore(int socket, std::size_t count, std::string& bytes) {
 
 std::string Kesto_TcpNetWork::frameOf(const std::string& payload) {
   std::string frame;
-  for (std::size_t byte = 0; byte < kPrefixSize; ++byte) frame += static_cast<char>(payload.size() >> (byte * CHAR_BIT));
+  for (std::size_t byte = 0; byte < kPrefixSize; ++byte)
+    frame += static_cast<char>(payload.size() >> (byte * CHAR_BIT));
   return frame + payload;
 }
 
-int Kesto_TcpNetWork::SXAWRD_tcpLsardndConnect(const std::string& address, int port, int timeoutSeconds, int cancel) {
+int Kesto_TcpNetWork::SXAWRD_tcpLsardndConnect(const std::string& address, int port, int timeoutSeconds,
+                                               int cancel) {
   if (address.empty() || address.size() > kMaxAddressLength) {
-    std::printf("Unable to open socket because of ip is empty or ip's count big than 15, ip=%s\n", address.c_str());
+    std::printf("Unable to open socket because of ip is empty or ip's count big than 15, ip=%s\n",
+                address.c_str());
     return kNoSocket;
   }
   engine::Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
@@ -95,8 +98,8 @@ int Kesto_TcpNetWork::SXAWRD_tcpLsardndConnect(const std::string& address, int p
   return socket.release();
 }
 
-bool Kesto_TcpNetWork::SXAWRD_connectLsardndWithNonb(int socket, const sockaddr* address, unsigned addressSize,
-                                                     int timeoutSeconds, int cancel) {
+bool Kesto_TcpNetWork::SXAWRD_connectLsardndWithNonb(int socket, const sockaddr* address,
+                                                     unsigned addressSize, int timeoutSeconds, int cancel) {
   const int flags = ::fcntl(socket, F_GETFL);
   ::fcntl(socket, F_SETFL, flags | O_NONBLOCK);
   int error = ::connect(socket, address, addressSize) == 0 ? 0 : errno;
@@ -125,7 +128,8 @@ long Kesto_TcpNetWork::SXAWRD_sendLsardndToScork(int socket, const std::string& 
   if (socket == kNoSocket) return -1;
   std::size_t total = 0;
   while (total < bytes.size()) {
-    const ssize_t sent = TEMP_FAILURE_RETRY(::send(socket, &bytes[total], bytes.size() - total, MSG_NOSIGNAL));
+    const ssize_t sent =
+        TEMP_FAILURE_RETRY(::send(socket, &bytes[total], bytes.size() - total, MSG_NOSIGNAL));
     if (sent < 0) return -1;
     total += static_cast<std::size_t>(sent);
   }

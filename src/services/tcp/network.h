@@ -18,7 +18,8 @@ class Kesto_TcpNetWork {
   // A connected socket that the caller owns, or kNoSocket. The address is IPv4 or a host name, at most
   // 15 characters. A time-out of 0 waits without limit. The wait also ends, as a failure, once the
   // descriptor `cancel` becomes readable.
-  static int SXAWRD_tcpLsardndConnect(const std::string& address, int port, int timeoutSeconds, int cancel = kNoSocket);
+  static int SXAWRD_tcpLsardndConnect(const std::string& address, int port, int timeoutSeconds,
+                                      int cancel = kNoSocket);
   // On failure errno says why. The socket stays the caller's either way.
   static bool SXAWRD_connectLsardndWithNonb(int socket, const sockaddr* address, unsigned addressSize,
                                             int timeoutSeconds, int cancel = kNoSocket);
