@@ -9,10 +9,10 @@ game=(
   ca-certificates libbox2d-dev libcli11-dev default-jdk-headless libgtest-dev libgmock-dev
   python3 python3-pil python3-numpy python3-mido python3-fonttools
   librsvg2-bin fluidsynth fluid-soundfont-gm vorbis-tools
-  fonts-cabin fonts-lxgw-wenkai fonts-noto-color-emoji
+  fonts-cabin fonts-lxgw-wenkai
 )
 test=(xvfb xdotool tiled)
-ci=(clang-format clang-tidy)
+ci=(black clang-format clang-tidy)
 
 wanted=("${game[@]}")
 for group in "$@"; do

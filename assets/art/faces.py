@@ -27,14 +27,27 @@ DOTS = [
     (12.8, "bbbrrrggg", grid([-27.5, 0, 27.5], [-36, 0, 36])),
 ]
 CANES = [
-    (50, "gb", grid([0], [-28, 28])),
-    (50, "bgg", [(0, -28), (-22, 28), (22, 28)]),
-    (50, "gbbg", grid([-20, 20], [-28, 28])),
-    (50, "gbbgr", grid([-27, 27], [-28, 28]) + [(0, 0)]),
-    (50, "gggbbb", grid([-27, 0, 27], [-28, 28])),
-    (33, "rgbggbg", [(0, -37)] + grid([-27, 0, 27], [0, 37])),
-    (48, "ggggbbbb", [(-31, -29), (-11, -27, 24), (11, -27, -24), (31, -29), (-31, 29), (-11, 27, -24), (11, 27, 24), (31, 29)]),
-    (33, "grbgrbgrb", grid([-27, 0, 27], [-37, 0, 37])),
+    ((25, 52), "gb", grid([0], [-28, 28])),
+    ((24, 52), "bgg", [(0, -28), (-22, 28), (22, 28)]),
+    ((24, 52), "gbbg", grid([-20, 20], [-28, 28])),
+    ((21, 52), "gbbgr", grid([-27, 27], [-28, 28]) + [(0, 0)]),
+    ((21, 52), "gggbbb", grid([-27, 0, 27], [-28, 28])),
+    ((21, 34), "rgbggbg", [(0, -37)] + grid([-27, 0, 27], [0, 37])),
+    (
+        (17, 48),
+        "ggggbbbb",
+        [
+            (-31, -29),
+            (-11, -27, 24),
+            (11, -27, -24),
+            (31, -29),
+            (-31, 29),
+            (-11, 27, -24),
+            (11, 27, 24),
+            (31, 29),
+        ],
+    ),
+    ((21, 34), "grbgrbgrb", grid([-27, 0, 27], [-37, 0, 37])),
 ]
 
 
@@ -43,24 +56,38 @@ def glaze(paint):
 
 
 def dot(paint, radius):
-    return (fill(circle(0, 0, radius), glaze(paint)) + stroke(circle(0, 0, radius * 0.56), IVORY.light, radius * 0.17)
-            + fill(circle(0, 0, radius * 0.18), IVORY.light))
+    return (
+        fill(circle(0, 0, radius), glaze(paint))
+        + stroke(circle(0, 0, radius * 0.56), IVORY.light, radius * 0.17)
+        + fill(circle(0, 0, radius * 0.18), IVORY.light)
+    )
 
 
-def cane(paint, length):
+def cane(paint, size):
+    width, length = size
     half = length / 2
-    joints = "".join(box(-8.5, y - 3.5, 17, 7, 3.5) for y in (3.5 - half, 0, half - 3.5))
-    return fill(box(-6, -half, 12, length, 3) + joints, glaze(paint)) + stroke(
-        f"M-1 {8 - half}V-5M-1 5V{half - 8}", IVORY.light, 2.2, 0.75)
+    joints = "".join(box(-width / 2, y - 4, width, 8, 4) for y in (4 - half, 0, half - 4))
+    stem = box(3 - width / 2, -half, width - 6, length, 3)
+    return fill(stem + joints, glaze(paint)) + stroke(
+        f"M-1 {9 - half}V-6M-1 6V{half - 9}", IVORY.light, 2.4, 0.75
+    )
 
 
 def great_dot():
     petals = around(12, fill(circle(0, -30.5, 4.2), IVORY.light))
-    return fill(circle(0, 0, 39), glaze(PAINT_GREEN)) + petals + fill(circle(0, 0, 23), IVORY.light) + dot(PAINT_RED, 19.5)
+    return (
+        fill(circle(0, 0, 39), glaze(PAINT_GREEN))
+        + petals
+        + fill(circle(0, 0, 23), IVORY.light)
+        + dot(PAINT_RED, 19.5)
+    )
 
 
 def counted(mark, size, paints, places):
-    return "".join(at(x, y, mark(PAINTS[paint], size), 1, *turn) for paint, (x, y, *turn) in zip(paints, places, strict=True))
+    return "".join(
+        at(x, y, mark(PAINTS[paint], size), 1, *turn)
+        for paint, (x, y, *turn) in zip(paints, places, strict=True)
+    )
 
 
 def brushed(character, x, y, size, paint):
@@ -70,7 +97,7 @@ def brushed(character, x, y, size, paint):
 
 def index(letter, paint):
     """The Latin index sits top left, the corner that higher layers never hide."""
-    return fill(lettering(letter, -32, -47, 31), paint)
+    return fill(lettering(letter, -30 if letter == "W" else -33, -46, 33), paint)
 
 
 def character(number):
@@ -83,7 +110,9 @@ def honour(sign, letter, paint):
 
 
 def white_dragon():
-    frame = stroke(box(-26, -27, 56, 78, 5), PAINT_BLUE, 7) + stroke("M-9 -16H13L20 -9V33L13 40H-9L-16 33V-9Z", PAINT_BLUE, 3)
+    frame = stroke(box(-26, -27, 56, 78, 5), PAINT_BLUE, 7) + stroke(
+        "M-9 -16H13L20 -9V33L13 40H-9L-16 33V-9Z", PAINT_BLUE, 3
+    )
     return frame + index("P", PAINT_BLUE)
 
 
@@ -91,7 +120,9 @@ def framed(motif, tone):
     """Seasons share a blue ground and flowers a pink one, since any two of a group match."""
     ground = box(-42, -58, 84, 116, 9)
     wash = linear(mix(tone.light, WHITE, 0.5), mix(tone.light, tone.base, 0.22))
-    return sunken(fill(ground, wash), 3, tone.dark, 0.3) + stroke(ground, tone.base, 3.5) + at(0, 0, motif, 0.8)
+    return (
+        sunken(fill(ground, wash), 3, tone.dark, 0.3) + stroke(ground, tone.base, 3.5) + at(0, 0, motif, 0.8)
+    )
 
 
 def pictures():
@@ -101,8 +132,14 @@ def pictures():
         "w": [character(number) for number in range(1, 10)],
         "f": [honour(sign, letter, PAINT_BLACK) for sign, letter in zip("東南西北", "ESWN")]
         + [honour("中", "C", PAINT_RED), honour("發", "F", PAINT_GREEN), white_dragon()],
-        "h": [framed(draw(), SKY) for draw in (plants.sprout, plants.melon_slice, plants.maple_leaf, plants.snowflake)]
-        + [framed(draw(), ROSE) for draw in (plants.plum_branch, plants.orchid, plants.bamboo_shoot, plants.chrysanthemum)],
+        "h": [
+            framed(draw(), SKY)
+            for draw in (plants.sprout, plants.melon_slice, plants.maple_leaf, plants.snowflake)
+        ]
+        + [
+            framed(draw(), ROSE)
+            for draw in (plants.plum_branch, plants.orchid, plants.bamboo_shoot, plants.chrysanthemum)
+        ],
     }
     for letter, suit in suits.items():
         for number, face in enumerate(suit, 1):

@@ -15,24 +15,40 @@ LANGUAGES = ("en", "es", "de", "zh")
 
 
 def booster(motif):
-    return at(0, 0, tile.small(at(0, 0, motif, 0.9)), 0.94, -7) + sparkle(40, -34, 11, GOLD.base) + sparkle(-42, 30, 7, GOLD.base)
+    return (
+        at(0, 0, tile.small(at(0, 0, motif, 0.9)), 0.94, -7)
+        + sparkle(40, -34, 11, GOLD.base)
+        + sparkle(-42, 30, 7, GOLD.base)
+    )
 
 
 def empty_star():
     outline = star(0, 4, 43, 22)
     hollow = mix(LACQUER.base, STONE.dark, 0.4)
-    return stroke(outline, GOLD.outline, 13) + stroke(outline, mix(GOLD.dark, WOOD.light, 0.5), 8) + sunken(fill(outline, hollow), 4, opacity=0.5)
+    return (
+        stroke(outline, GOLD.outline, 13)
+        + stroke(outline, mix(GOLD.dark, WOOD.light, 0.5), 8)
+        + sunken(fill(outline, hollow), 4, opacity=0.5)
+    )
 
 
 def money():
     yield icon("level_coins.png", 120, 103, props.coin(), span=96)
-    for name, width, height, size in (("harvest_now_gold", 90, 80, 0), ("play_gold_02", 130, 110, 1), ("gold_a3", 180, 160, 1), ("play_gold_03", 220, 190, 2)):
+    for name, width, height, size in (
+        ("harvest_now_gold", 90, 80, 0),
+        ("play_gold_02", 130, 110, 1),
+        ("gold_a3", 180, 160, 1),
+        ("play_gold_03", 220, 190, 2),
+    ):
         yield icon(f"{name}.png", width, height, props.coin_heap(size))
 
 
 def tools():
-    for small, large, motif in (("poker_gold_small-02", "poker_gold_small_0", props.bomb()), ("light", "icon_hint", props.bulb()),
-                                ("poker_shell02", "icon_reshuffle", props.cycle_arrows(GOLD, VERMILION))):
+    for small, large, motif in (
+        ("poker_gold_small-02", "poker_gold_small_0", props.bomb()),
+        ("light", "icon_hint", props.bulb()),
+        ("poker_shell02", "icon_reshuffle", props.cycle_arrows(GOLD, VERMILION)),
+    ):
         yield icon(f"{small}.png", 100, 100, motif)
         yield icon(f"{large}.png", 160, 160, motif)
     yield icon("icon_undo.png", 160, 160, props.undo_arrow(GOLD))
@@ -52,21 +68,37 @@ def prizes():
     for name, size in (("Golden key", 170), ("yaoshi", 64)):
         yield icon(f"{name}.png", size, size, at(0, 0, props.key(), turn=-45), span=90)
     yield icon("life.png", 170, 160, props.heart())
-    yield icon("poker_QKA.png", 190, 160, illustrations.tile_pair(illustrations.dragon_tile(), illustrations.dragon_tile()))
+    yield icon(
+        "poker_QKA.png",
+        190,
+        160,
+        illustrations.tile_pair(illustrations.dragon_tile(), illustrations.dragon_tile()),
+    )
 
 
 def controls():
-    for name, draw in (("Home", illustrations.house), ("Ranking", illustrations.task_scroll), ("Levels", illustrations.level_map)):
+    for name, draw in (
+        ("Home", illustrations.house),
+        ("Ranking", illustrations.task_scroll),
+        ("Levels", illustrations.level_map),
+    ):
         yield icon(f"button{name}.png", 175, 180, draw(), span=134)
     yield icon("button_Watch video.png", 76, 60, signs.video(), span=84)
     yield icon("button_more_games_2.png", 72, 72, signs.gamepad())
     yield icon("button_contact_suppor_2.png", 72, 72, signs.envelope())
     yield icon("play+button.png", 100, 100, signs.play(), span=90)
-    for name, draw in (("settings", signs.gear), ("music", signs.note), ("sound", signs.speaker), ("language", signs.globe)):
+    for name, draw in (
+        ("settings", signs.gear),
+        ("music", signs.note),
+        ("sound", signs.speaker),
+        ("language", signs.globe),
+    ):
         yield icon(f"icon_{name}.png", 100, 100, draw())
     for name, motif in (("music", signs.note()), ("sounds", signs.speaker())):
         yield Picture(f"button_{name}.png", 140, 140, kit.round_button(140, JADE, motif))
-        yield Picture(f"button_{name}_shut_down.png", 140, 140, kit.round_button(140, STONE, signs.struck_out(motif)))
+        yield Picture(
+            f"button_{name}_shut_down.png", 140, 140, kit.round_button(140, STONE, signs.struck_out(motif))
+        )
     for language in LANGUAGES:
         cloth = sunken(clipped(at(0, 0, illustrations.flag(language), 1.44), circle(0, 0, 72)), 5)
         yield Picture(f"emblem_{language}.png", 140, 140, kit.round_button(140, IVORY, cloth))
@@ -85,8 +117,13 @@ def marks():
 def dialog_pictures():
     for name, draw in (("lock", props.padlock), ("clock", illustrations.clock), ("hand", illustrations.hand)):
         yield icon(f"icon_{name}.png", 120, 120, draw())
-    for name, draw in (("warning", illustrations.warning), ("no_moves", illustrations.no_moves), ("broken_heart", props.broken_heart),
-                       ("calendar", illustrations.calendar), ("door", illustrations.door)):
+    for name, draw in (
+        ("warning", illustrations.warning),
+        ("no_moves", illustrations.no_moves),
+        ("broken_heart", props.broken_heart),
+        ("calendar", illustrations.calendar),
+        ("door", illustrations.door),
+    ):
         yield icon(f"icon_{name}.png", 260, 260, draw())
     yield icon("icon_mascot.png", 300, 300, creatures.fox())
     yield Picture("logo.png", 860, 440, at(430, 220, shadowed(illustrations.logo(), 6)))
@@ -94,10 +131,16 @@ def dialog_pictures():
 
 def targets():
     # Gold medals and yellow cards share one target picture, so it shows both.
-    both = at(15, -15, tile.small(*board.yellow_card_tile()), 0.68, 8) + at(-11, 13, tile.small(*board.medal_tile()), 0.72, -6)
-    for name, motif in (("target01", illustrations.dragon_tile()), ("target04", both), ("target05", tile.small(*board.bear_tile())),
-                        ("target03", tile.small(*board.clothes_tile())),
-                        ("atarget02", at(17, -4, props.pin(), 0.84, 12) + at(-11, 0, props.pin(), turn=-6))):
+    both = at(15, -15, tile.small(*board.yellow_card_tile()), 0.68, 8) + at(
+        -11, 13, tile.small(*board.medal_tile()), 0.72, -6
+    )
+    for name, motif in (
+        ("target01", illustrations.dragon_tile()),
+        ("target04", both),
+        ("target05", tile.small(*board.bear_tile())),
+        ("target03", tile.small(*board.clothes_tile())),
+        ("atarget02", at(17, -4, props.pin(), 0.84, 12) + at(-11, 0, props.pin(), turn=-6)),
+    ):
         yield icon(f"{name}.png", 112, 144, motif, span=82)
 
 

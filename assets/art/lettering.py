@@ -31,7 +31,12 @@ def lettering(text, x, y, size, font=LATIN):
     bounds = BoundsPen(None)
     line.replay(bounds)
     left, bottom, right, top = bounds.bounds
-    placing = Transform().translate(x, y).scale(size / em, -size / em).translate(-(left + right) / 2, -(bottom + top) / 2)
+    placing = (
+        Transform()
+        .translate(x, y)
+        .scale(size / em, -size / em)
+        .translate(-(left + right) / 2, -(bottom + top) / 2)
+    )
     path = SVGPathPen(None, ntos=lambda number: f"{number:.2f}")
     line.replay(TransformPen(path, placing))
     return path.getCommands()

@@ -36,7 +36,8 @@ PLUM = Tone("#e3a6f0", "#9a4fc4", "#552278")
 STONE = Tone("#d5dbd9", "#939e9c", "#4f5a5a")
 AMBER = Tone("#ffc266", "#f58524", "#a8440c")
 ROSE = Tone("#ffd3de", "#f2779c", "#a82a55")
-IRON = Tone("#6f7f9c", "#323b52", "#151a28")
+IRON = Tone("#8e9fc0", "#414c6b", "#1a2033")
+PORCELAIN = Tone("#ffffff", "#fffdf4", "#d9c9a8")
 SNOW = Tone("#ffffff", "#eef6fc", "#b5cfe3")
 
 # The paints on tile faces: deep enough to be told apart on ivory at a thumbnail's size.
@@ -58,9 +59,30 @@ class Season(NamedTuple):
     roof: Tone
 
 
-SUMMER = Season(("#14606a", "#3f9f9a", "#a9dcb8", "#ffe9ae"), "#fff6d2", "#79bba6", "#145a4e",
-                ("#bfe3bd", "#3d9d8e", "#0d4a48"), JADE, LACQUER)
-SPRING = Season(("#4b93c9", "#9ccbe6", "#f8d5de", "#fff0d0"), "#fffbea", "#a9b7d6", "#2a7566",
-                ("#f6dfdc", "#6bb8c0", "#1b6670"), ROSE, LACQUER)
-WINTER = Season(("#0e1c45", "#27478a", "#6f8fc7", "#e8cfd6"), "#fffdf0", "#8fa5d1", "#263f70",
-                ("#c5cde8", "#4f77ad", "#152b54"), SNOW, SNOW)
+SUMMER = Season(
+    ("#14606a", "#3f9f9a", "#a9dcb8", "#ffe9ae"),
+    "#fff6d2",
+    "#79bba6",
+    "#145a4e",
+    ("#bfe3bd", "#3d9d8e", "#0d4a48"),
+    JADE,
+    LACQUER,
+)
+SPRING = Season(
+    ("#4b93c9", "#9ccbe6", "#f8d5de", "#fff0d0"),
+    "#fffbea",
+    "#a9b7d6",
+    "#2a7566",
+    ("#f6dfdc", "#6bb8c0", "#1b6670"),
+    ROSE,
+    LACQUER,
+)
+WINTER = Season(
+    ("#0e1c45", "#27478a", "#6f8fc7", "#e8cfd6"),
+    "#fffdf0",
+    "#8fa5d1",
+    "#263f70",
+    ("#c5cde8", "#4f77ad", "#152b54"),
+    SNOW,
+    SNOW,
+)

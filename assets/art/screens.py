@@ -12,7 +12,12 @@ PALE_GOLD = Tone(mix(GOLD.light, IVORY.light, 0.5), mix(GOLD.light, GOLD.base, 0
 
 def ring(centre, radius, width, tone):
     outer = radius + width / 2
-    across = radial((tone.base, 1, (radius - width / 2) / outer), (tone.light, 1, radius / outer), (tone.base, 1, 1), radius=0.5 * outer / radius)
+    across = radial(
+        (tone.base, 1, (radius - width / 2) / outer),
+        (tone.light, 1, radius / outer),
+        (tone.base, 1, 1),
+        radius=0.5 * outer / radius,
+    )
     return stroke(circle(centre, centre, radius), across, width)
 
 
@@ -34,7 +39,14 @@ def hub():
 
 def task_page():
     emblem_ground = fill(circle(180, 116, 98), mix(IVORY.base, IVORY.dark, 0.55))
-    yield Picture("bottom_0a1.png", 1140, 250, kit.plate(1140, 250, IVORY, 44, 6) + emblem_ground + kit.fret_corners(1140, 250, 28, IVORY.dark, scale=0.8))
+    yield Picture(
+        "bottom_0a1.png",
+        1140,
+        250,
+        kit.plate(1140, 250, IVORY, 44, 6)
+        + emblem_ground
+        + kit.fret_corners(1140, 250, 28, IVORY.dark, scale=0.8),
+    )
     yield Picture("play_schedule_02.png", 636, 57, kit.bar_track(636, 57))
     yield Picture("play_schedule.png", 636, 57, kit.bar_fill(636, 57, JADE))
     yield Picture("tips_bg.png", 375, 190, kit.speech(box(7, 6, 361, 142, 30) + "M196 146H250L224 180Z"))
@@ -43,10 +55,22 @@ def task_page():
 
 def rewards():
     yield Picture("button_2.png", 300, 124, kit.button(300, 124, JADE))
-    for name, width, tone in (("1", 240, IVORY), ("2", 240, PALE_JADE), ("3", 760, PALE_GOLD), ("3b", 760, PALE_JADE)):
+    for name, width, tone in (
+        ("1", 240, IVORY),
+        ("2", 240, PALE_JADE),
+        ("3", 760, PALE_GOLD),
+        ("3b", 760, PALE_JADE),
+    ):
         yield Picture(f"lattice_{name}.png", width, 240, kit.plate(width, 240, tone, 34, 6))
     frame = box(9, 8, 82, 80, 28)
-    yield Picture("choose.png", 100, 100, blurred(stroke(frame, GOLD.light, 11), 2) + stroke(frame, VERMILION.base, 9) + stroke(frame, AMBER.light, 3))
+    yield Picture(
+        "choose.png",
+        100,
+        100,
+        blurred(stroke(frame, GOLD.light, 11), 2)
+        + stroke(frame, VERMILION.base, 9)
+        + stroke(frame, AMBER.light, 3),
+    )
 
 
 def pictures():

@@ -22,13 +22,17 @@ def document(width, height, body):
             if name not in used:
                 used[name] = _definitions[name]
                 pending.append(used[name])
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}" preserveAspectRatio="none" '
-            f'stroke-linejoin="round" stroke-linecap="round" color-interpolation-filters="sRGB">'
-            f'<defs>{"".join(used.values())}</defs>{body}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}" preserveAspectRatio="none" '
+        f'stroke-linejoin="round" stroke-linecap="round" color-interpolation-filters="sRGB">'
+        f'<defs>{"".join(used.values())}</defs>{body}</svg>'
+    )
 
 
 def element(tag, body="", **attributes):
-    listed = "".join(f' {key.replace("_", "-")}="{value}"' for key, value in attributes.items() if value is not None)
+    listed = "".join(
+        f' {key.replace("_", "-")}="{value}"' for key, value in attributes.items() if value is not None
+    )
     return f"<{tag}{listed}>{body}</{tag}>"
 
 
@@ -52,8 +56,10 @@ def circle(x, y, radius):
 def box(x, y, width, height, radius=0):
     r, across, down = radius, width - 2 * radius, height - 2 * radius
     arc = f"a{r} {r} 0 0 1 "
-    return (f"M{x + r} {y}h{across}{arc}{r} {r}v{down}{arc}{-r} {r}"
-            f"h{-across}{arc}{-r} {-r}v{-down}{arc}{r} {-r}Z")
+    return (
+        f"M{x + r} {y}h{across}{arc}{r} {r}v{down}{arc}{-r} {r}"
+        f"h{-across}{arc}{-r} {-r}v{-down}{arc}{r} {-r}Z"
+    )
 
 
 def polyline(points):
@@ -89,7 +95,7 @@ def _stops(colours):
     stops = []
     for index, stop in enumerate(colours):
         stop = (stop,) if isinstance(stop, str) else stop
-        colour, opacity, offset = stop + (None, 1, index / (len(colours) - 1))[len(stop):]
+        colour, opacity, offset = stop + (None, 1, index / (len(colours) - 1))[len(stop) :]
         stops.append(element("stop", offset=offset, stop_color=colour, stop_opacity=opacity))
     return "".join(stops)
 
@@ -112,10 +118,12 @@ def _filter(body):
 
 
 def _inner_edge(name, depth, colour, opacity):
-    return (f'<feOffset in="SourceAlpha" dx="{depth * 0.55:.2f}" dy="{depth:.2f}"/>'
-            f'<feGaussianBlur stdDeviation="{abs(depth) * 0.35:.2f}" result="moved"/>'
-            f'<feFlood flood-color="{colour}" flood-opacity="{opacity}"/>'
-            f'<feComposite in2="moved" operator="out" result="{name}"/>')
+    return (
+        f'<feOffset in="SourceAlpha" dx="{depth * 0.55:.2f}" dy="{depth:.2f}"/>'
+        f'<feGaussianBlur stdDeviation="{abs(depth) * 0.35:.2f}" result="moved"/>'
+        f'<feFlood flood-color="{colour}" flood-opacity="{opacity}"/>'
+        f'<feComposite in2="moved" operator="out" result="{name}"/>'
+    )
 
 
 def _edges(*edges):
@@ -133,7 +141,9 @@ def fill(outline, paint, opacity=None):
 
 
 def stroke(outline, paint, width, opacity=None, **attributes):
-    return element("path", d=outline, fill="none", stroke=paint, stroke_width=width, opacity=opacity, **attributes)
+    return element(
+        "path", d=outline, fill="none", stroke=paint, stroke_width=width, opacity=opacity, **attributes
+    )
 
 
 def group(*parts, **attributes):
@@ -141,7 +151,9 @@ def group(*parts, **attributes):
 
 
 def raised(body, tone, depth=3):
-    return group(body, filter=_edges((depth * 0.75, mix(tone.light, WHITE, 0.55), 0.8), (-depth, tone.dark, 0.55)))
+    return group(
+        body, filter=_edges((depth * 0.75, mix(tone.light, WHITE, 0.55), 0.8), (-depth, tone.dark, 0.55))
+    )
 
 
 def sunken(body, depth=5, colour=BLACK, opacity=0.35):
@@ -155,18 +167,28 @@ def solid(outline, tone, depth=3, edge=OUTLINE, paint=None):
 
 def rod(line, tone, width, edge=OUTLINE):
     """A solid made by following a line."""
-    coats = ((mix(tone.base, tone.dark, 0.5), 1, 0), (tone.base, 0.78, 0.09), (mix(tone.base, tone.light, 0.7), 0.3, 0.2))
+    coats = (
+        (mix(tone.base, tone.dark, 0.5), 1, 0),
+        (tone.base, 0.78, 0.09),
+        (mix(tone.base, tone.light, 0.7), 0.3, 0.2),
+    )
     return stroke(line, tone.outline, width + 2 * edge) + "".join(
-        at(-width * lift / 2, -width * lift, stroke(line, colour, width * share)) for colour, share, lift in coats)
+        at(-width * lift / 2, -width * lift, stroke(line, colour, width * share))
+        for colour, share, lift in coats
+    )
 
 
 def glow(x, y, radius, colour, opacity=1):
-    fading = radial((colour, opacity), (colour, opacity * 0.45, 0.45), (colour, opacity * 0.1, 0.8), (colour, 0))
+    fading = radial(
+        (colour, opacity), (colour, opacity * 0.45, 0.45), (colour, opacity * 0.1, 0.8), (colour, 0)
+    )
     return fill(circle(x, y, radius), fading)
 
 
 def sparkle(x, y, size, colour=WHITE):
-    tips = "".join(f"Q{x} {y} {px:.1f} {py:.1f}" for px, py in (polar(x, y, size, a) for a in (90, 180, 270, 0)))
+    tips = "".join(
+        f"Q{x} {y} {px:.1f} {py:.1f}" for px, py in (polar(x, y, size, a) for a in (90, 180, 270, 0))
+    )
     return fill(f"M{x} {y - size}{tips}Z", colour)
 
 
@@ -175,11 +197,15 @@ def blurred(body, radius):
 
 
 def shadowed(body, distance=2.5, opacity=0.35):
-    return group(body, filter=_filter(
-        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{distance * 0.5}"/>'
-        f'<feOffset dx="{distance * 0.4:.2f}" dy="{distance}" result="cast"/>'
-        f'<feFlood flood-color="{SHADOW}" flood-opacity="{opacity}"/><feComposite in2="cast" operator="in" result="shadow"/>'
-        '<feComposite in="SourceGraphic" in2="shadow"/>'))
+    return group(
+        body,
+        filter=_filter(
+            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{distance * 0.5}"/>'
+            f'<feOffset dx="{distance * 0.4:.2f}" dy="{distance}" result="cast"/>'
+            f'<feFlood flood-color="{SHADOW}" flood-opacity="{opacity}"/><feComposite in2="cast" operator="in" result="shadow"/>'
+            '<feComposite in="SourceGraphic" in2="shadow"/>'
+        ),
+    )
 
 
 def clipped(body, outline):
@@ -192,7 +218,9 @@ def clipped(body, outline):
 def at(x, y, body, scale=1, turn=0):
     """Puts the body's origin at (x, y). `scale` is one factor or (across, down)."""
     across, down = scale if isinstance(scale, tuple) else (scale, scale)
-    return group(body, transform=f"translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({across:.4f} {down:.4f})")
+    return group(
+        body, transform=f"translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({across:.4f} {down:.4f})"
+    )
 
 
 def mirrored(body):

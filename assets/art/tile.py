@@ -16,10 +16,12 @@ def _swept(width, height, depth):
     """The outline that a face leaves when it is pushed `depth` to the right and down."""
     r, bend = CORNER, CORNER * 0.3
     right, bottom = width - 1, height - 1
-    return (f"M{1 + r} 1H{right - r}Q{right - 2 * bend} 1 {right - bend} {1 + bend}l{depth} {depth}"
-            f"Q{right + depth} {1 + depth + 2 * bend} {right + depth} {1 + depth + r}V{bottom + depth - r}"
-            f"a{r} {r} 0 0 1 {-r} {r}H{1 + depth + r}Q{1 + depth + 2 * bend} {bottom + depth} {1 + depth + bend} {bottom + depth - bend}"
-            f"l{-depth} {-depth}Q1 {bottom - 2 * bend} 1 {bottom - r}V{1 + r}a{r} {r} 0 0 1 {r} {-r}Z")
+    return (
+        f"M{1 + r} 1H{right - r}Q{right - 2 * bend} 1 {right - bend} {1 + bend}l{depth} {depth}"
+        f"Q{right + depth} {1 + depth + 2 * bend} {right + depth} {1 + depth + r}V{bottom + depth - r}"
+        f"a{r} {r} 0 0 1 {-r} {r}H{1 + depth + r}Q{1 + depth + 2 * bend} {bottom + depth} {1 + depth + bend} {bottom + depth - bend}"
+        f"l{-depth} {-depth}Q1 {bottom - 2 * bend} 1 {bottom - r}V{1 + r}a{r} {r} 0 0 1 {r} {-r}Z"
+    )
 
 
 def face_outline(width=WIDTH, height=HEIGHT):
@@ -30,8 +32,9 @@ def slab(tone=IVORY, back=JADE, width=WIDTH, height=HEIGHT, shadow=True):
     """A blank tile with the top left corner of its face at the origin."""
     whole, face = _swept(width, height, THICKNESS), face_outline(width, height)
     cast = blurred(at(4, 3, fill(whole, SHADOW, 0.5)), 1.8) if shadow else ""
-    sides = (fill(whole, linear(back.base, mix(back.base, back.dark, 0.65), to=(0.3, 1)))
-             + fill(_swept(width, height, THICKNESS * 0.45), mix(tone.dark, tone.outline, 0.18)))
+    sides = fill(whole, linear(back.base, mix(back.base, back.dark, 0.65), to=(0.3, 1))) + fill(
+        _swept(width, height, THICKNESS * 0.45), mix(tone.dark, tone.outline, 0.18)
+    )
     top = raised(fill(face, linear(tone.light, tone.base, to=(0.5, 1))), tone, 3.5)
     return cast + sides + top + stroke(whole, mix(back.outline, SHADOW, 0.3), 1.8)
 

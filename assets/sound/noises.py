@@ -20,7 +20,10 @@ def knock(frequency, decay=0.018):
     def samples(rate):
         t = _times(decay * 8, rate)
         partials = ((1, 1), (1.59, 0.6), (2.31, 0.35), (3.4, 0.15))
-        ring = sum(gain * np.sin(2 * np.pi * frequency * ratio * t) * np.exp(-t * ratio / decay) for ratio, gain in partials)
+        ring = sum(
+            gain * np.sin(2 * np.pi * frequency * ratio * t) * np.exp(-t * ratio / decay)
+            for ratio, gain in partials
+        )
         return 0.5 * ring + 0.25 * _hiss(len(t), rate, frequency, 7000, int(frequency)) * np.exp(-t / 0.002)
 
     return samples

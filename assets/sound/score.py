@@ -81,7 +81,13 @@ class Score:
                 length = float(length or 1)
                 if name != "-":
                     stress = 6 if beats == 0 else -6 if beats % 1 else 0
-                    self.note(voice, pitch(name) + transpose, at + beats * beat, length * beat * ring, velocity + stress)
+                    self.note(
+                        voice,
+                        pitch(name) + transpose,
+                        at + beats * beat,
+                        length * beat * ring,
+                        velocity + stress,
+                    )
                 beats += length
             if beats != 4:
                 raise ValueError(f"the bar '{bar.strip()}' has {beats:g} beats")

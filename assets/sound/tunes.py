@@ -24,7 +24,9 @@ def accompany(score, chords, beat, voice, pattern, velocity):
             score.note(Voice.WARM_PAD, key, start, 3.9 * beat, 34)
         for eighth, pick in enumerate(pattern):
             if pick != "-":
-                score.note(voice, keys[int(pick)], start + eighth * beat / 2, 1.5 * beat, velocity - 8 * (eighth % 2))
+                score.note(
+                    voice, keys[int(pick)], start + eighth * beat / 2, 1.5 * beat, velocity - 8 * (eighth % 2)
+                )
     score.loop_seconds = len(chords.split()) * 4 * beat
 
 
@@ -51,10 +53,15 @@ def still_water():
     middle = "- G4 A4 B4 | D5:3 B4 | A4:1.5 G4:.5 E4:2 | G4:3 - | - E5 D5 B4 | D5:2 G4:2 | A4 B4:.5 A4:.5 E4 G4 | A4:3 -"
     opening_chords = "Em C G D Em C D Em "
     score = Score(reverb=90)
-    accompany(score, opening_chords + "C G Am Em C G Am D " + opening_chords, beat, Voice.HARP, "0-12-1--", 54)
+    accompany(
+        score, opening_chords + "C G Am Em C G Am D " + opening_chords, beat, Voice.HARP, "0-12-1--", 54
+    )
     score.line(Voice.KALIMBA, opening, beat, 0, 80, ring=1.4)
     score.line(Voice.KOTO, middle, beat, 32 * beat, 68, ring=1.4)
     return score.line(Voice.VIBRAPHONE, opening, beat, 64 * beat, 66, ring=1.2)
 
 
-CUES = [Cue(1, "tea_garden", tea_garden(), MUSIC_LEVEL), Cue(2, "still_water", still_water(), MUSIC_LEVEL - 1)]
+CUES = [
+    Cue(1, "tea_garden", tea_garden(), MUSIC_LEVEL),
+    Cue(2, "still_water", still_water(), MUSIC_LEVEL - 1),
+]

@@ -46,8 +46,12 @@ def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("output", type=Path, help="the folder to bake into")
     parser.add_argument("--sources", type=Path, default=PROJECT / "assets", help="default: %(default)s")
-    parser.add_argument("--cache", type=Path, default=os.environ.get("PELMORA_BAKE_CACHE", PROJECT / "build/bake-cache"),
-                        help="results shared between builds; default: $PELMORA_BAKE_CACHE or build/bake-cache")
+    parser.add_argument(
+        "--cache",
+        type=Path,
+        default=os.environ.get("PELMORA_BAKE_CACHE", PROJECT / "build/bake-cache"),
+        help="results shared between builds; default: $PELMORA_BAKE_CACHE or build/bake-cache",
+    )
     return parser.parse_args()
 
 

@@ -56,7 +56,9 @@ class Bakery:
         try:
             return take(importlib.import_module(module))
         except Exception as error:
-            raise SourceError(f"{self.source_folder / folder}: the scripts do not run\n{traceback.format_exc()}") from error
+            raise SourceError(
+                f"{self.source_folder / folder}: the scripts do not run\n{traceback.format_exc()}"
+            ) from error
 
     def cached(self, make, *inputs):
         """The bytes of `make(*inputs)`, kept under the inputs' repr and the text of the module that defines `make`."""

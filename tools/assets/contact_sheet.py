@@ -28,7 +28,9 @@ def on_tiles(frames, zoom):
     for name, image in frames.items():
         if re.fullmatch(r"([tswfh]\d|pets_1|boom1|sun)\.png", name):
             face, image = image, frames["pai_di.png"].copy()
-            image.alpha_composite(face, (round(50 * zoom - face.width / 2), round(max(70 * zoom - face.height / 2, 0))))
+            image.alpha_composite(
+                face, (round(50 * zoom - face.width / 2), round(max(70 * zoom - face.height / 2, 0)))
+            )
         yield name, image
 
 
@@ -51,7 +53,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("picture", type=Path, help="the PNG file to write")
     parser.add_argument("sheets", type=Path, nargs="+", help=".plist files of a baked folder")
-    parser.add_argument("--zoom", type=float, default=0.45, help="pixels per point; default: as in a 540 by 960 window")
+    parser.add_argument(
+        "--zoom", type=float, default=0.45, help="pixels per point; default: as in a 540 by 960 window"
+    )
     parser.add_argument("--width", type=int, default=1200)
     arguments = parser.parse_args()
     frames = {name: image for sheet in arguments.sheets for name, image in frames_of(sheet, arguments.zoom)}

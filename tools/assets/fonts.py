@@ -14,8 +14,14 @@ def characters_of(path):
 
 def cut_down(path, characters):
     font = TTFont(path, recalcTimestamp=False)
-    subsetter = subset.Subsetter(subset.Options(hinting=False, notdef_outline=True, name_IDs=["*"],
-                                                drop_tables=[*subset.Options().drop_tables, "FFTM", "meta", "feat", "morx"]))
+    subsetter = subset.Subsetter(
+        subset.Options(
+            hinting=False,
+            notdef_outline=True,
+            name_IDs=["*"],
+            drop_tables=[*subset.Options().drop_tables, "FFTM", "meta", "feat", "morx"],
+        )
+    )
     subsetter.populate(text=characters)
     subsetter.subset(font)
     stream = io.BytesIO()

@@ -31,9 +31,24 @@ def colour(value):
 
 text, flag, pair = instance_of(str), instance_of(bool), numbers(2)
 
-WIDGET = {"type": text, "name": text, "tag": number, "z": number, "pin": pair, "pos": pair, "anchor": pair, "size": pair,
-          "stretch": pair, "scale": number_or_pair, "rotation": number, "visible": flag, "touch": flag, "tint": colour,
-          "opacity": number, "children": instance_of(list)}
+WIDGET = {
+    "type": text,
+    "name": text,
+    "tag": number,
+    "z": number,
+    "pin": pair,
+    "pos": pair,
+    "anchor": pair,
+    "size": pair,
+    "stretch": pair,
+    "scale": number_or_pair,
+    "rotation": number,
+    "visible": flag,
+    "touch": flag,
+    "tint": colour,
+    "opacity": number,
+    "children": instance_of(list),
+}
 PICTURED = {"frame": text, "file": text, "slice": numbers(4)}
 LETTERED = {"text": text, "font": one_of(*FONT_SOURCES), "fontSize": number, "color": colour}
 CONTAINER = {"background": colour, "clip": flag}
@@ -47,9 +62,20 @@ WIDGET_TYPES = {
     "text": {**LETTERED, "align": one_of("left", "centre", "right")},
 }
 
-PARTICLES = {"frame": text, "image": text, "additive": flag, "burst": number, "rate": number, "duration": number,
-             "spread": pair, "gravity": pair, "drag": number, "startColor": numbers(4), "endColor": numbers(4),
-             **dict.fromkeys(("life", "angle", "speed", "startSize", "endSize", "rotation", "spin"), number_or_pair)}
+PARTICLES = {
+    "frame": text,
+    "image": text,
+    "additive": flag,
+    "burst": number,
+    "rate": number,
+    "duration": number,
+    "spread": pair,
+    "gravity": pair,
+    "drag": number,
+    "startColor": numbers(4),
+    "endColor": numbers(4),
+    **dict.fromkeys(("life", "angle", "speed", "startSize", "endSize", "rotation", "spin"), number_or_pair),
+}
 
 FRAME_KEYS = ("frame", "pressed", "disabled")
 FILE_KEYS = ("file", "image")

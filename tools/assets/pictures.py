@@ -42,7 +42,9 @@ def bake_sheet(bakery, name, scale, pictures):
 
 
 def bake_files(bakery, pictures):
-    for picture, content in zip(pictures, bakery.in_parallel(lambda picture: draw(bakery, picture, 1), pictures)):
+    for picture, content in zip(
+        pictures, bakery.in_parallel(lambda picture: draw(bakery, picture, 1), pictures)
+    ):
         bakery.add(picture.name, content)
     # The game asks for a file of a search path by its bare name, and for one of a scene set by its path.
     scales = {picture.name.removeprefix("HD/"): picture.detail for picture in pictures if picture.detail != 1}
@@ -50,8 +52,12 @@ def bake_files(bakery, pictures):
 
 
 def bake(bakery):
-    catalog_sheets, files = bakery.run_source("art", "catalog", lambda catalog: (catalog.sheets(), catalog.files()))
-    names = Counter(picture.name for _, pictures in [*catalog_sheets.values(), (1, files)] for picture in pictures)
+    catalog_sheets, files = bakery.run_source(
+        "art", "catalog", lambda catalog: (catalog.sheets(), catalog.files())
+    )
+    names = Counter(
+        picture.name for _, pictures in [*catalog_sheets.values(), (1, files)] for picture in pictures
+    )
     for name in sorted(name for name, count in names.items() if count > 1):
         bakery.complain(f"picture {name}", "is drawn twice")
 

@@ -23,7 +23,9 @@ def decode(content):
 
 
 def png(svg, width, height):
-    drawn = subprocess.run(["rsvg-convert", f"--width={width}", f"--height={height}"], input=svg.encode(), capture_output=True)
+    drawn = subprocess.run(
+        ["rsvg-convert", f"--width={width}", f"--height={height}"], input=svg.encode(), capture_output=True
+    )
     if drawn.returncode != 0:
         raise BadDrawing(drawn.stderr.decode().strip())
     if not decode(drawn.stdout).getchannel("A").getbbox():

@@ -35,7 +35,7 @@ def _place(sizes, width):
         rests = numpy.lib.stride_tricks.sliding_window_view(skyline, across // 2).max(axis=1)
         column = int(rests.argmin())
         places[key] = (2 * column, int(rests[column]))
-        skyline[column:column + across // 2] = rests[column] + down
+        skyline[column : column + across // 2] = rests[column] + down
     return places, int(skyline.max())
 
 
@@ -52,9 +52,12 @@ def pack(pictures):
     """Takes name -> PNG bytes; answers the sheet's image and its frames. Equal pictures share a place."""
     images = {content: raster.decode(content) for content in pictures.values()}
     boxes = {content: _trimmed_box(image) for content, image in images.items()}
-    width, places, height = _tightest({
-        content: (_even(right - left) + 2 * PADDING, _even(bottom - top) + 2 * PADDING)
-        for content, (left, top, right, bottom) in boxes.items()})
+    width, places, height = _tightest(
+        {
+            content: (_even(right - left) + 2 * PADDING, _even(bottom - top) + 2 * PADDING)
+            for content, (left, top, right, bottom) in boxes.items()
+        }
+    )
 
     sheet = Image.new("RGBA", (width, height))
     for content, image in images.items():
@@ -65,6 +68,9 @@ def pack(pictures):
     frames = {}
     for name, content in pictures.items():
         (x, y), (left, top, right, bottom) = places[content], boxes[content]
-        frames[name] = {"rect": [x + PADDING, y + PADDING, right - left, bottom - top],
-                        "size": list(images[content].size), "offset": [left, top]}
+        frames[name] = {
+            "rect": [x + PADDING, y + PADDING, right - left, bottom - top],
+            "size": list(images[content].size),
+            "offset": [left, top],
+        }
     return sheet, frames

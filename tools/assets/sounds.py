@@ -38,13 +38,24 @@ def to_midi(score):
     voices = list(dict.fromkeys(note.voice for note in score.notes))
     events = []
     for channel, voice in enumerate(voices):
-        events += [(0, mido.Message("program_change", channel=channel, program=int(voice))),
-                   (0, mido.Message("control_change", channel=channel, control=PAN, value=PLACES[channel % len(PLACES)])),
-                   (0, mido.Message("control_change", channel=channel, control=REVERB, value=score.reverb))]
+        events += [
+            (0, mido.Message("program_change", channel=channel, program=int(voice))),
+            (
+                0,
+                mido.Message(
+                    "control_change", channel=channel, control=PAN, value=PLACES[channel % len(PLACES)]
+                ),
+            ),
+            (0, mido.Message("control_change", channel=channel, control=REVERB, value=score.reverb)),
+        ]
     for kind, end in (("note_off", 1), ("note_on", 0)):
-        events += [(round(1000 * (note.at + end * note.seconds)),
-                    mido.Message(kind, channel=voices.index(note.voice), note=note.pitch, velocity=note.velocity))
-                   for note in score.notes]
+        events += [
+            (
+                round(1000 * (note.at + end * note.seconds)),
+                mido.Message(kind, channel=voices.index(note.voice), note=note.pitch, velocity=note.velocity),
+            )
+            for note in score.notes
+        ]
     events.sort(key=lambda event: event[0])
     events.append((events[-1][0] + 1000 * RING_OUT_SECONDS, mido.MetaMessage("end_of_track")))
 
@@ -59,10 +70,33 @@ def synthesise(midi):
     with tempfile.TemporaryDirectory() as folder:
         source, result = Path(folder, "score.mid"), Path(folder, "samples.raw")
         source.write_bytes(midi)
-        subprocess.run(["fluidsynth", "-niq", "--chorus=0", f"--gain={SYNTHESISER_GAIN}", f"--sample-rate={RATE}",
-                        "-o", "synth.dynamic-sample-loading=1", "-o", "synth.default-soundfont=",
-                        "-o", "synth.reverb.room-size=0.6", "-o", "synth.reverb.damp=0.4",
-                        "-T", "raw", "-O", "float", "-F", result, SOUND_FONT, source], check=True, capture_output=True)
+        subprocess.run(
+            [
+                "fluidsynth",
+                "-niq",
+                "--chorus=0",
+                f"--gain={SYNTHESISER_GAIN}",
+                f"--sample-rate={RATE}",
+                "-o",
+                "synth.dynamic-sample-loading=1",
+                "-o",
+                "synth.default-soundfont=",
+                "-o",
+                "synth.reverb.room-size=0.6",
+                "-o",
+                "synth.reverb.damp=0.4",
+                "-T",
+                "raw",
+                "-O",
+                "float",
+                "-F",
+                result,
+                SOUND_FONT,
+                source,
+            ],
+            check=True,
+            capture_output=True,
+        )
         return numpy.fromfile(result, "<f4").reshape(-1, 2)
 
 
@@ -70,20 +104,20 @@ def mixed(layers):
     """Adds up (first sample, stereo samples)."""
     sum_ = numpy.zeros((max((start + len(samples) for start, samples in layers), default=0), 2), "<f4")
     for start, samples in layers:
-        sum_[start:start + len(samples)] += samples
+        sum_[start : start + len(samples)] += samples
     return sum_
 
 
 def looped(samples, seconds):
     """What rings on past the end is heard at the beginning, so the seam cannot be told."""
     length = round(seconds * RATE)
-    return mixed([(0, samples[start:start + length]) for start in range(0, len(samples), length)])
+    return mixed([(0, samples[start : start + length]) for start in range(0, len(samples), length)])
 
 
 def trimmed(samples):
     loudness = numpy.abs(samples).max(axis=1)
     heard = numpy.flatnonzero(loudness > loudness.max() * gain_of(SILENCE_DB))
-    kept = samples[heard[0]:heard[-1] + 1]
+    kept = samples[heard[0] : heard[-1] + 1]
     return kept * numpy.minimum(numpy.linspace(10, 0, len(kept)), 1)[:, None]
 
 
@@ -94,10 +128,16 @@ def levelled(samples, level):
 
 
 def record(midi, noise, level, loop_seconds):
-    samples = mixed([(0, numpy.frombuffer(noise, "<f4").reshape(-1, 2))] + ([(0, synthesise(midi))] if midi else []))
+    samples = mixed(
+        [(0, numpy.frombuffer(noise, "<f4").reshape(-1, 2))] + ([(0, synthesise(midi))] if midi else [])
+    )
     samples = levelled(looped(samples, loop_seconds) if loop_seconds else trimmed(samples), level)
-    return subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", "--quality=4", "--serial=1", "-"],
-                          input=(samples * 32767).astype("<i2").tobytes(), check=True, capture_output=True).stdout
+    return subprocess.run(
+        ["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", "--quality=4", "--serial=1", "-"],
+        input=(samples * 32767).astype("<i2").tobytes(),
+        check=True,
+        capture_output=True,
+    ).stdout
 
 
 def bake_cue(bakery, cue):
@@ -107,7 +147,10 @@ def bake_cue(bakery, cue):
     try:
         noise = mixed([(round(at * RATE), gain * source(RATE)[:, None]) for at, gain, source in score.noises])
         midi = to_midi(score) if score.notes else None
-        bakery.add(f"music/{cue.name}.ogg", bakery.cached(record, midi, noise.tobytes(), cue.level, score.loop_seconds))
+        bakery.add(
+            f"music/{cue.name}.ogg",
+            bakery.cached(record, midi, noise.tobytes(), cue.level, score.loop_seconds),
+        )
     except (ValueError, subprocess.CalledProcessError) as error:
         raise SourceError(f"sound {cue.name}: {error}") from error
 

@@ -10,7 +10,11 @@ LATIN_FONT = Path("/usr/share/fonts/opentype/cabin/Cabin-Bold.otf")
 CHINESE_FONT = Path("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf")
 
 # The engine takes from "fallback.ttf" what another font lacks.
-FONT_SOURCES = {"Amaranth-Bold.ttf": LATIN_FONT, "WenKai-Bold.ttf": CHINESE_FONT, "fallback.ttf": CHINESE_FONT}
+FONT_SOURCES = {
+    "Amaranth-Bold.ttf": LATIN_FONT,
+    "WenKai-Bold.ttf": CHINESE_FONT,
+    "fallback.ttf": CHINESE_FONT,
+}
 FONT_KEYS = ("font_name", "num_font_name", "slim_font_name", "slim_num_font_name")
 
 # Numbers and names that the code puts together may hold any of these.
@@ -52,7 +56,9 @@ def check_glyphs(bakery, wording, font):
     known = fonts.characters_of(FONT_SOURCES[font]) | {"\n"}
     for key, text in wording.texts.items():
         for character in sorted(set(str(text)) - known):
-            bakery.complain(wording.source, f'"{key}": {font} has no glyph for "{character}" (U+{ord(character):04X})')
+            bakery.complain(
+                wording.source, f'"{key}": {font} has no glyph for "{character}" (U+{ord(character):04X})'
+            )
 
 
 def check_language(bakery, screens, tasks):
@@ -87,7 +93,9 @@ def bake(bakery):
 
     written = LATIN_1 + "".join(map(bakery.read_text, tables + bakery.sources("ui/*.json")))
     written += "".join(str(text) for screens, _ in languages for text in screens.texts.values())
-    whole_or_cut = {LATIN_FONT: LATIN_FONT.read_bytes(),
-                    CHINESE_FONT: bakery.cached(fonts.cut_down, CHINESE_FONT, "".join(sorted(set(written))))}
+    whole_or_cut = {
+        LATIN_FONT: LATIN_FONT.read_bytes(),
+        CHINESE_FONT: bakery.cached(fonts.cut_down, CHINESE_FONT, "".join(sorted(set(written)))),
+    }
     for name, source in FONT_SOURCES.items():
         bakery.add(f"font/{name}", whole_or_cut[source])
