@@ -18,11 +18,12 @@ class ClippingNode : public Node {
 
   // Only stencil pixels with an alpha above the threshold count. At 1, the default, all of them do.
   float alphaThreshold() const { return alphaThreshold_; }
-  void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+  void setAlphaThreshold(float threshold);
 
   void visit(Renderer& renderer, const Transform& parentToWorld) override;
 
  private:
+  Ref<ProgramState> alphaTest_;
   Node* holder_ = nullptr;  // a hidden part, which keeps the stencil running without drawing it
   Ref<Node> stencil_;
   float alphaThreshold_ = 1;

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -76,7 +75,6 @@ class ProgramCache {
   ProgramCache();
 
   Program& program(const std::string& fragmentStage, const std::string& vertexStage = kVertexStage);
-  std::vector<Program*> all() const;
 
   Program& sprite() const { return *sprite_; }
   Program& solid() const { return *solid_; }  // the vertex colour alone

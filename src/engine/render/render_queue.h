@@ -2,15 +2,34 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/quad.h"
 
 namespace engine {
 
+class RenderTarget;
+
+// How a group's drawing is placed and cut.
+struct Surface {
+  // Instead of being shown, the drawing opens or closes the next stencil level.
+  enum class Masking { None, Opens, Closes };
+
+  Rect viewport;                // in pixels
+  Rect area;                    // the part of the world that the viewport shows
+  std::optional<Rect> scissor;  // in the world
+  int stencilLevels = 0;        // a pixel is drawn where all of them are open
+  Masking masking = Masking::None;
+  const ProgramState* program = nullptr;  // replaces that of every quad
+};
+
 // What one group has to draw, in order. It keeps its memory from frame to frame.
 class RenderQueue {
  public:
+  // What 16-bit indices can reach.
+  static constexpr std::size_t kMostQuadsInBatch = 16384;
+
   // Exactly one of `quads`, `command` and `group` is set.
   struct Entry {
     float globalZ = 0;
@@ -20,6 +39,12 @@ class RenderQueue {
     std::function<void()> command;
     const RenderQueue* group = nullptr;
   };
+
+  Surface surface;
+  // When set, the group is drawn into it.
+  const RenderTarget* target = nullptr;
+  // Whether the group starts a stencil level, which it then resets first.
+  bool startsStencilLevel = false;
 
   // Joins an earlier batch of the same material when nothing queued since lies under the quad.
   void addQuad(const Material& material, const Quad& quad, float globalZ);
@@ -46,7 +71,8 @@ class RenderQueues {
   RenderQueues() { clear(); }
 
   RenderQueue& current() { return *open_.back(); }
-  void push(float globalZ);
+  // The new group starts with the surface of the current one.
+  RenderQueue& push(float globalZ);
   void pop();
 
   // Sorts every queue and answers the outermost.

@@ -25,6 +25,9 @@ class RenderTarget {
   unsigned stencil_ = 0;
 };
 
+// The GL name of the framebuffer that is drawn into at the moment. Needs GL.
+unsigned boundFramebuffer();
+
 // Draws the node's rectangle, at scale 1 and at once, into a new texture of the node's
 // size. Null when that size is empty. Show it with Sprite::fromTexture.
 Ref<Texture> captureNode(Node& node);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -11,7 +9,6 @@
 namespace engine {
 
 class Node;
-class RenderTarget;
 class View;
 
 // Draws the scene in two steps: the nodes queue their quads and commands during the walk, then the queue
@@ -26,13 +23,15 @@ class Renderer {
   void detach() { attached_ = false; }
   bool isAttached() const { return attached_; }
 
-  // Links and tries out every program made so far, so that none has to be compiled in mid-play.
+  // A driver compiles a program when it first draws, which costs frames. These try out the common
+  // materials, or a given one, ahead of time and leave no trace.
   void warmUp();
+  void warmUp(const Material& material);
 
   // Into the framebuffer that is bound.
   void drawFrame(Node& scene, const View& view);
-  // Outside a frame: runs `walk`, which visits nodes, and draws what it queued into the target.
-  void drawNow(RenderTarget& target, const std::function<void()>& walk);
+  // Outside a frame: visits the node and draws it into the target at once.
+  void drawNow(Node& node, const Transform& parentToWorld, const RenderTarget& target);
 
   // The last frame; to be read before the buffers are swapped. Empty without GL.
   Image readFrame() const;
@@ -44,45 +43,39 @@ class Renderer {
   // For nodes, during the walk. Whatever a command points to must live until the frame is drawn.
 
   void addQuad(const Material& material, const Quad& quad, float globalZ);
-  // `command` runs in its turn, only with GL. It finds premultiplied blending on, no array buffer bound
-  // and texture unit 0 active; it may change blending, program, texture and attribute pointers.
+  // `command` runs in its turn, only with GL. It finds premultiplied blending on and every attribute
+  // array off, and need not restore blending, program, texture or attributes.
   void addCommand(float globalZ, std::function<void()> command);
   // A group is sorted within itself and takes its turn as a whole.
   void pushGroup(float globalZ);
-  void popGroup();
+  // A group that shows only inside a rectangle of the world.
+  void pushScissor(Rect area, float globalZ);
+  // A group that draws the shape of the next stencil level, with the state's program if one is given.
+  void pushStencilShape(Surface::Masking masking, const ProgramState* program, float globalZ);
+  // A group that shows only where the shape before it left the stencil open.
+  void pushStenciled(float globalZ);
   // A group that is drawn into the target, which is cleared first.
-  void pushTarget(RenderTarget& target, float globalZ);
-  void popTarget();
+  void pushTarget(const RenderTarget& target, float globalZ);
+  void popGroup() { queues_.pop(); }
+
+  // The nearest corner of a pixel.
+  Vec2 snapToPixel(Vec2 world);
 
   // For commands, while the queue runs.
 
-  // Where drawing goes, and how it is cut.
-  struct Surface {
-    unsigned framebuffer = 0;
-    Rect viewport;                // in pixels
-    Rect area;                    // the part of the world that the viewport shows
-    std::optional<Rect> scissor;  // in the world
-    int stencilDepth = 0;
-  };
   const Surface& surface() const { return surface_; }
-  // Makes a surface current until the matching pop.
-  void pushSurface(const Surface& surface);
-  void popSurface();
-  // Draws every quad with this state's program, until it is set back to null.
-  void overrideProgram(const ProgramState* state) { override_ = state; }
+  // Puts viewport, scissor and stencil back as the running group wants them.
+  void restoreSurface() const;
   void countDrawCalls(int count) { drawCalls_ += count; }
 
  private:
-  void run(const RenderQueue& queue);
   void runQueued();
+  void runGroup(const RenderQueue& group);
+  void runEntry(const RenderQueue::Entry& entry);
   void drawBatch(const Material& material, const std::vector<Quad>& quads);
-  void applySurface() const;
-  void enterTarget(const RenderTarget& target);
 
   RenderQueues queues_;
   Surface surface_;
-  std::vector<Surface> outerSurfaces_;
-  const ProgramState* override_ = nullptr;
   std::vector<std::uint16_t> indices_;
   PixelSize frameSize_;
   int drawCalls_ = 0;

@@ -12,7 +12,7 @@ class SpriteFrame : public Object {
  public:
   explicit SpriteFrame(Texture& texture);
   // In pixels from the top left: `rect` in the texture, `offset` of the rect in the untrimmed picture.
-  SpriteFrame(Texture& texture, Rect rect, Size untrimmedSize, Vec2 offset);
+  SpriteFrame(Texture& texture, Rect rect, Size untrimmedSize, Vec2 offset, float pixelsPerPoint);
 
   // The whole picture file; null, and reported, when it cannot be loaded.
   static Ref<SpriteFrame> fromFile(const std::string& name);
@@ -21,7 +21,7 @@ class SpriteFrame : public Object {
   // The rest is in points from the bottom left of the untrimmed picture.
   Size size() const { return size_; }
   Rect trimmedRect() const { return trimmedRect_; }
-  Vec2 textureCoordinatesOf(Vec2 point) const;
+  Vec2 textureCoordinatesOf(Vec2 point) const { return coordinatesAtOrigin_ + point * coordinatesPerPoint_; }
 
  private:
   Ref<Texture> texture_;
@@ -34,7 +34,8 @@ class SpriteFrame : public Object {
 // The frames of the loaded sprite sheets, by name. A sheet file holds JSON, in pixels with y down:
 //   {"image": "card.png", "scale": 1.5,
 //    "frames": {"a.png": {"rect": [x, y, w, h], "size": [w, h], "offset": [x, y]}}}
-// "scale" is pixels per point; "size" and "offset" may be left out for an untrimmed frame.
+// "scale" is pixels per point, and a frame may have its own; "size" and "offset" may be left out for
+// an untrimmed frame.
 class SpriteFrameCache {
  public:
   // False, and reported, when the sheet is missing or damaged. A later sheet wins a shared name.

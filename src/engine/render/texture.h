@@ -25,10 +25,12 @@ class Texture : public Object {
   // To be drawn into; GL stores such a picture with the bottom row first.
   static Ref<Texture> canvas(PixelSize size, Size points);
 
+  Texture(PixelSize pixelSize, Size size) : pixelSize_(pixelSize), size_(size) {}
   ~Texture() override;
 
   PixelSize pixelSize() const { return pixelSize_; }
   Size size() const { return size_; }
+  float scale() const { return static_cast<float>(pixelSize_.width) / size_.width; }
   bool isOpaque() const { return opaque_; }
 
   // The texture coordinates of a place given in pixels from the top left.
@@ -39,8 +41,6 @@ class Texture : public Object {
   void write(int x, int y, PixelSize size, const std::uint8_t* texels);
 
  private:
-  Texture(PixelSize pixelSize, Size size) : pixelSize_(pixelSize), size_(size) {}
-
   bool wantsHalfSize() const;
   bool uploadFile();
   void upload(PixelSize size, const std::uint8_t* texels);
@@ -81,5 +81,8 @@ class TextureCache {
 };
 
 TextureCache& textures();
+
+// One white pixel, for programs that need a texture where there is no picture.
+Texture& whiteTexture();
 
 }  // namespace engine

@@ -94,7 +94,7 @@ class Label : public Node {
   struct Look;
 
   void layOut();
-  void rebuildPrograms();
+  void rebuildPasses();
 
   std::string text_;
   TextStyle style_;
