@@ -11,13 +11,14 @@ namespace Vantor {
 // driven by its owner's per-frame update.
 //
 // It keeps its nodes alive, and lets one go at the first update at which nobody else holds it.
-// A node that queues actions for itself on a manager of its own must therefore remove itself when
-// it is cleaned up: no update comes after that.
 class Kesto_ActionManager {
  public:
   // Marks the action that the manager started; no other action may carry it.
   static constexpr int kActionTag = 499862;
 
+  Kesto_ActionManager() = default;
+  // For a manager that is a member of a node it serves: holding that node would keep both for ever.
+  explicit Kesto_ActionManager(const engine::Node* owner) : m_pOwner(owner) {}
   virtual ~Kesto_ActionManager() = default;
 
   virtual void SXAWRD_updateLsardndAction(float seconds);
@@ -30,12 +31,14 @@ class Kesto_ActionManager {
 
  private:
   struct Queue {
-    engine::Ref<engine::Node> node;
+    engine::Node* node;
+    engine::Ref<engine::Node> hold;  // null for the owner
     std::deque<engine::Ref<engine::Action>> actions;
   };
 
   std::vector<Queue>::iterator queueOf(const engine::Node* node);
 
+  const engine::Node* m_pOwner = nullptr;
   // In order of arrival, so that every run of the game starts them in the same order.
   std::vector<Queue> m_cQueues;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+enum class Key;
+}
+
 namespace Vantor {
 
 // The keys as screens see them, whatever device they come from.
@@ -24,6 +28,13 @@ enum KEY_CODE : int {
   KEY_CODE_F10,
   KEY_CODE_F11,
   KEY_CODE_F12,
+};
+
+class Kesto_KeyDelegate {
+ public:
+  Kesto_KeyDelegate() = delete;
+
+  static KEY_CODE SXAWRD_getLsardndKeyCode(engine::Key key);
 };
 
 }  // namespace Vantor

@@ -69,8 +69,7 @@ class Kesto_Shake : public engine::TimedAction {
   void startWithTarget(engine::Node* target) override;
   void stop() override;
   void step(float seconds) override;
-  // Takes the frame's seconds, not the progress.
-  void update(float seconds) override;
+  void update(float progress) override;
 
  private:
   // One axis: a new distance on one side, then the same distance on the other.
@@ -81,10 +80,13 @@ class Kesto_Shake : public engine::TimedAction {
     float next(float strength);
   };
 
+  void advance(float seconds);
+
   engine::Vec2 m_cStart{0, 0};
   engine::Size m_cStrength;
   float m_fPeriod = 0;
   float m_fSinceLastSwing = 0;
+  float m_fProgress = 0;
   bool m_bIsStarted = false;
   Swing m_cSwingX;
   Swing m_cSwingY;

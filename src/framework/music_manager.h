@@ -69,8 +69,6 @@ class Kesto_MusicManager : public Kesto_Singleton<Kesto_MusicManager> {
  private:
   static constexpr int kNoAudio = -1;
 
-  bool isKnown(int id) const;
-
   std::unique_ptr<Kesto_ConfigTable> m_pResConfig;
   std::string m_sResDirectory;
   float m_fMusicVolume = 1;

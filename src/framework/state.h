@@ -120,6 +120,10 @@ class Kesto_State {
   void SXAWRD_delayLsardndState(const Kesto_StateDelay* delay, float seconds);
   void SXAWRD_processLsardndEvent(const std::string& event, void* data);
 
+  // The two halves of a switch, for the machine: they set the run state and run the callback.
+  void enter(Kesto_State* replaced, const Kesto_StateUserData& data);
+  void leave();
+
  private:
   template <typename Target, typename Method>
   static auto bound(Target* target, Method method) {

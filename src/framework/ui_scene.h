@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,13 +92,14 @@ class Kesto_UIScene : public engine::Scene, public Kesto_UIBaseInfo {
   bool hasScreen(ScreenId id) const;
   UIScreen* focusedChild() const;
   engine::Ref<UIScreen> touchReceiver();
-  UIScreen* keyReceiver() const;
+  engine::Ref<UIScreen> keyReceiver() const;
   bool acceptTouchTime();
   engine::Ref<UIScreen> endTouch();
 
-  void pauseChildrenOf(const engine::Node& parent);
-  void resumeChildrenOf(const engine::Node& parent);
+  void forEachPausable(const engine::Node& parent, void (Kesto_UIScene::*action)(engine::Node*));
+  void removeMask(const Kesto_UIDialog& dialog);
   void stopPausingFor(const Kesto_UIDialog& dialog);
+  Kesto_DialogMainInfo* playInRecordOf(const engine::Node* node);
   void enlargePlayInNode(engine::Node& node, float duration, float delay);
   void releasePlayInNode(Kesto_UIDialog& dialog, float duration, float delay);
 
@@ -112,7 +114,7 @@ class Kesto_UIScene : public engine::Scene, public Kesto_UIBaseInfo {
 
   std::vector<engine::Ref<Kesto_UIDialog>> m_cDialogs;
   std::map<ScreenId, engine::Ref<engine::Node>> m_mapMasks;
-  std::map<ScreenId, engine::Weak<engine::Node>> m_mapKeepRunning;
+  std::set<ScreenId> m_setKeepRunning;
   std::vector<Kesto_DialogMainInfo> m_cPlayInRecords;
   std::vector<engine::Ref<Kesto_UILayer>> m_stackLayers;
 };

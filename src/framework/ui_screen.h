@@ -58,14 +58,14 @@ class UIScreen : public engine::Layer, public Kesto_UIBaseInfo {
   bool hasClaimants() const { return !m_cClaimants.empty(); }
 
  private:
+  // Weak, because a claimant may be destroyed while the finger is down.
+  using Claimants = std::deque<engine::Weak<engine::TouchTarget>>;
   using TouchHook = void (engine::TouchTarget::*)(const engine::Touch&);
 
   bool mayClaim(engine::TouchTarget& target) const;
-  void tellClaimants(TouchHook hook, const engine::Touch& touch);
-  void finishTouch(TouchHook hook, const engine::Touches& touches);
+  void tellClaimants(Claimants claimants, TouchHook hook, const engine::Touch& touch);
 
-  // Weak, because a claimant may be destroyed while the finger is down.
-  std::deque<engine::Weak<engine::TouchTarget>> m_cClaimants;
+  Claimants m_cClaimants;
 };
 
 }  // namespace Vantor
