@@ -12,6 +12,10 @@ namespace counting {
 
 inline int sum(int a, int b) { return Vantor::truncateToInt(static_cast<double>(a) + b); }
 
+inline int grown(int start, int step, int steps) {
+  return Vantor::truncateToInt(start + static_cast<double>(step) * steps);
+}
+
 // Adds to a counter that never goes below zero.
 inline void add(int& counter, int amount) { counter = std::max(0, sum(counter, amount)); }
 

@@ -58,6 +58,8 @@ class SORVEK_MapReader : public engine::XmlHandler {
   void startLayer(const char** attributes);
   void startData(const char** attributes);
   void startProperty(const char** attributes);
+  // The latest layer; null when there is none or its size is absurd.
+  SORVEK_TileLayer* layerToFill();
   std::vector<int> decodeData(const std::string& text, const SORVEK_TileLayer& layer) const;
 
   std::map<int, std::string> cardValues_{{0, ""}};

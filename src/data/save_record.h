@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/forwards.h>
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,8 +12,6 @@
 #include "data/scene_set.h"
 #include "services/game_time.h"
 #include "services/save_protocol.h"
-
-class JsonFieldReader;
 
 // Everything that is kept about the player: coins, progress, props, reward timers and settings. Its JSON
 // text also carries the daily tasks. A singleton; see saveRecord().
@@ -138,7 +138,7 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
 
   template <class Visitor>
   void visitPlainFields(const Visitor& visit);
-  void readPackedMaps(const JsonFieldReader& read);
+  void readFields(const Json::Value& json);
   void applyVolumes() const;
   void dropOldWinningStreak();
   void startCountdown(float seconds);

@@ -33,3 +33,4 @@ class SORVEK_TilesetReader : public engine::XmlHandler {
 
 // An attribute's leading decimal number; 0 when it is missing or has none.
 int intAttribute(const char** attributes, const char* name);
+bool isCardValue(const char** propertyAttributes);
