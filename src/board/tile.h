@@ -119,7 +119,9 @@ class SORVEK_BaseBox : public Vantor::Kesto_MyReflection<SORVEK_BaseBox, SORVEK_
  private:
   void fitSizeToFootprint();
   std::vector<SORVEK_BaseBuffer*> shownOverlays() const;
-  void sparkle(int soundId);
+  // Makes the node, the tile or a newcomer on it, as dim or bright as the tile is now.
+  void showBrightness(engine::Node* node) const;
+  void sparkle();
 
   SORVEK_BOX_TYPE type_ = BOX_TYPE_NONE;
   int placeId_ = 0;
