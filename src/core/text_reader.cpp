@@ -7,6 +7,8 @@
 
 namespace Vantor {
 
+std::string readText(const std::string& file) { return engine::files().read(file).value_or(""); }
+
 Kesto_TxtReader::Lines splitLines(const std::string& text) {
   Kesto_TxtReader::Lines lines = Kesto_StringTools::SXAWRD_splitLsardnd(text, "\n");
   for (std::string& line : lines) line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
@@ -14,7 +16,7 @@ Kesto_TxtReader::Lines splitLines(const std::string& text) {
 }
 
 bool Kesto_TxtReader::SXAWRD_readLsardnd(const std::string& file, bool clear) {
-  const std::string text = engine::files().read(file).value_or("");
+  const std::string text = readText(file);
   if (clear) *this = {};
   m_sText += text;
   m_nLength = m_sText.size();

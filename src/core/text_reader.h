@@ -30,6 +30,9 @@ class Kesto_TxtReader {
   unsigned m_nLineCount = 0;
 };
 
+// The whole text of one file; empty when it is missing.
+std::string readText(const std::string& file);
+
 // Cuts at line feeds and drops every carriage return. A final line feed starts no further line.
 Kesto_TxtReader::Lines splitLines(const std::string& text);
 
