@@ -61,23 +61,35 @@ def check_glyphs(bakery, wording, font):
             )
 
 
-def check_language(bakery, screens, tasks):
+def check_task_descriptions(bakery, tasks):
+    """The task page puts 111 in for the count and cuts the text at every "1"."""
+    for key, text in tasks.texts.items():
+        if not re.fullmatch("[^1%]*%d[^1%]+", text):
+            bakery.complain(tasks.source, f'"{key}" must hold one %d with text behind it, and no "1"')
+
+
+def check_language(bakery, screens, settings, tasks):
     if unknown := [key for key in FONT_KEYS if screens.texts.get(key) not in tuple(FONT_SOURCES)]:
         return bakery.complain(screens.source, f'"{unknown[0]}" must be one of {", ".join(FONT_SOURCES)}')
     for font in sorted({screens.texts["font_name"], screens.texts["slim_font_name"]}):
         check_glyphs(bakery, screens, font)
         check_glyphs(bakery, tasks, font)
-    if (emblem := screens.texts.get("ImageName")) and emblem not in bakery.frames:
-        bakery.complain(screens.source, f'no sheet has the frame "{emblem}"')
+    check_task_descriptions(bakery, tasks)
+    if settings.texts.get("font_name") not in tuple(FONT_SOURCES):
+        return bakery.complain(settings.source, f'"font_name" must be one of {", ".join(FONT_SOURCES)}')
+    check_glyphs(bakery, settings, settings.texts["font_name"])
+    if (emblem := settings.texts.get("ImageName")) not in tuple(bakery.frames):
+        bakery.complain(settings.source, f'no sheet has the frame "{emblem}"')
 
 
 def read_languages(bakery):
-    """For each language of the list, its screen texts and its task descriptions."""
+    """For each language of the list, its screen texts, its settings texts and its task descriptions."""
     folder = bakery.source_folder / "text"
-    for language, name in read_table(bakery, folder / "lan.txt", ",", "text"):
-        screens, tasks = folder / f"{name}.txt", folder / f"taskdes_{language}.txt"
-        if (texts := bakery.read_json(screens)) is not None:
-            yield Wording(screens, texts), Wording(tasks, dict(read_table(bakery, tasks, "\t", "des")))
+    for language, *names in read_table(bakery, folder / "lan.txt", ",", "text", "set_text"):
+        wordings = [Wording(source, bakery.read_json(source)) for source in (folder / f"{name}.txt" for name in names)]
+        tasks = folder / f"taskdes_{language}.txt"
+        if all(wording.texts is not None for wording in wordings):
+            yield *wordings, Wording(tasks, dict(read_table(bakery, tasks, "\t", "des")))
 
 
 def bake(bakery):
@@ -92,7 +104,7 @@ def bake(bakery):
         check_language(bakery, *language)
 
     written = LATIN_1 + "".join(map(bakery.read_text, tables + bakery.sources("ui/*.json")))
-    written += "".join(str(text) for screens, _ in languages for text in screens.texts.values())
+    written += "".join(str(text) for language in languages for _, texts in language for text in texts.values())
     whole_or_cut = {
         LATIN_FONT: LATIN_FONT.read_bytes(),
         CHINESE_FONT: bakery.cached(fonts.cut_down, CHINESE_FONT, "".join(sorted(set(written)))),
