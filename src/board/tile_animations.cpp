@@ -20,7 +20,8 @@ constexpr float kDimmingSeconds = 0.5f;
 constexpr const char* kSelectionFrameName = "Select";
 
 engine::Action* playSound(int id) {
-  return act::call([id] { Vantor::Kesto_MusicManager::getInstance()->SXAWRD_playLsardndSoundActionWithID(id); });
+  return act::call(
+      [id] { Vantor::Kesto_MusicManager::getInstance()->SXAWRD_playLsardndSoundActionWithID(id); });
 }
 
 engine::Action* pop(float scale, float secondsEachWay) {
@@ -38,9 +39,9 @@ float SORVEK_BaseBox::SXAWRD_changleLsardndBoxSpriteAnimate(int placeId, float d
   faces_.clear();
   if (!SXAWRD_initLsardndSprite(placeId)) return 0;
 
-  rootView_->run(act::sequence({act::wait(delay), act::scaleTo(kSqueezeSeconds, 0.6f),
-                                act::call([this] { sparkle(); }), playSound(soundId),
-                                act::scaleTo(kSqueezeSeconds, 1)}));
+  rootView_->run(
+      act::sequence({act::wait(delay), act::scaleTo(kSqueezeSeconds, 0.6f), act::call([this] { sparkle(); }),
+                     playSound(soundId), act::scaleTo(kSqueezeSeconds, 1)}));
   for (engine::Node* face : faces_) {
     face->setOpacity(0);
     face->run(act::after(delay + kSqueezeSeconds, act::fadeIn(kFadeSeconds)));
@@ -110,7 +111,8 @@ void SORVEK_BaseBox::SXAWRD_playLsardndLightupAnimate(float delay) {
     return act::together({act::scaleTo(0.6f, scale), act::fadeOut(0.7f)});
   };
   flash("light.png", rootView_->z() - 1,
-        act::sequence({act::scaleTo(0.2f, 1), act::together({act::rotateTo(0.5f, 90), act::scaleTo(0.5f, 0.8f)})}));
+        act::sequence(
+            {act::scaleTo(0.2f, 1), act::together({act::rotateTo(0.5f, 90), act::scaleTo(0.5f, 0.8f)})}));
   flash("lightCircle.png", 300, spreadAndFade(2));
   flash("lightBg.png", 400, spreadAndFade(6));
 }
@@ -133,16 +135,17 @@ void SORVEK_BaseBox::SXAWRD_setLsardndPlaceInfoPrompt(float delay, bool darken, 
 }
 
 void SORVEK_BaseBox::showBrightness(engine::Node* node) const {
-  Vantor::Kesto_Tools::SXAWRD_switchLsardndColorBrightness(node, brightness_ != kFullBrightness, brightness_, nullptr);
+  Vantor::Kesto_Tools::SXAWRD_switchLsardndColorBrightness(node, brightness_ != kFullBrightness, brightness_);
 }
 
 void SORVEK_BaseBox::SXAWRD_playLsardndCleanAnimate(float delay, int soundId,
                                                     std::function<void(SORVEK_BaseBox*)> done) {
   if (!rootView_ || !done) return;
   engine::Action* burst = act::sequence({act::scaleTo(0.2f, 1.5f), act::scaleTo(0.2f, 0)});
-  SXAWRD_addLsardndAction(act::sequence({act::wait(delay), playSound(soundId), act::on(rootView_, burst), act::hide(),
-                                         act::call([this, done = std::move(done)] { done(this); })}),
-                          false);
+  SXAWRD_addLsardndAction(
+      act::sequence({act::wait(delay), playSound(soundId), act::on(rootView_, burst), act::hide(),
+                     act::call([this, done = std::move(done)] { done(this); })}),
+      false);
 }
 
 void SORVEK_BaseBox::SXAWRD_releaseLsardndState(Vec2 position, int zOrder) {

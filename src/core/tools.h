@@ -106,6 +106,10 @@ class Kesto_Tools {
   // A sprite that shows the node as it looks now, at scale 1. Null for a node without area.
   static engine::Sprite* SXAWRD_getLsardndCaptureTextureSprite(engine::Node* node);
 
+  // Draws the subtree at `level` times its brightness, or plainly again when not `on`.
+  static void SXAWRD_switchLsardndColorBrightness(engine::Node* root, bool on, float level,
+                                                  std::initializer_list<const engine::Node*> leftOut = {});
+
   // Shipped files. The folder is given from the package's root ("assets/level/"); the names found are
   // relative to its assets ("level/SK_001.tmx"). An empty folder or extension matches everything.
 

@@ -38,11 +38,13 @@ SOURCES = {
     "ui/Menu.json": '{"children": [{"type": "image", "name": "Icon", "frame": "red.png"}]}',
     "particles/dust.json": '{"image": "table.jpg", "life": [1, 2]}',
     "level/SK_001.tmx": "<map/>",
-    "text/lan.txt": "id,lan_code,text\nen,en,lan_en\nde,de,lan_de\n",
+    "text/lan.txt": "id,lan_code,text,set_text\nen,en,lan_en,set_en\nde,de,lan_de,set_de\n",
+    "text/set_en.txt": language(ImageName="red.png", Music="Music"),
+    "text/set_de.txt": language(ImageName="red.png", Music="Musik"),
     "text/lan_en.txt": language(play="Play", video="Video %d"),
     "text/lan_de.txt": language(play="Spielen", video="Film %d"),
-    "text/taskdes_en.txt": "name\tdes\nwin\tWin\n",
-    "text/taskdes_de.txt": "name\tdes\nwin\tGewinne schön\n",
+    "text/taskdes_en.txt": "name\tdes\nwin\tWin %d times\n",
+    "text/taskdes_de.txt": "name\tdes\nwin\tGewinne %d Mal schön\n",
 }
 
 
@@ -93,6 +95,8 @@ class BakeTest(unittest.TestCase):
                 'lan_de.txt: "play": Amaranth-Bold.ttf has no glyph for "玩"',
             ),
             ("text/lan_de.txt", None, "lan_de.txt"),
+            ("text/set_de.txt", language(ImageName="red.png"), 'set_de.txt: the key "Music" is missing'),
+            ("text/taskdes_de.txt", "name\tdes\nwin\tGewinne %d von 10\n", '"win" must hold one %d'),
             ("text/taskdes_de.txt", "name\tdes\n", 'taskdes_de.txt: the key "win" is missing'),
         ]
         for name, text, message in cases:
