@@ -89,7 +89,7 @@ void Dispatcher::key(Key key, bool pressed) {
   if (!inputEnabled_) return;
   deliverTo<KeyListener>([&](KeyListener& listener) {
     callIfSet(pressed ? listener.pressed : listener.released, key);
-    return false;
+    return listener.swallows;
   });
 }
 

@@ -55,6 +55,8 @@ class NamedListener : public Listener {
 class KeyListener : public Listener {
  public:
   std::function<void(Key)> pressed, released;
+  // Keeps every key from the listeners behind it.
+  bool swallows = false;
 };
 
 // Hears the touches whose beginning it claimed.
