@@ -12,7 +12,7 @@ game=(
   fonts-cabin fonts-lxgw-wenkai
 )
 test=(xvfb xdotool tiled)
-ci=(black clang-format clang-tidy)
+ci=(black clang-format clang-tidy g++-aarch64-linux-gnu qemu-user)
 
 wanted=("${game[@]}")
 for group in "$@"; do
