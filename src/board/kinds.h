@@ -31,15 +31,19 @@ enum SORVEK_BUFFER_TYPE : int {
 
 // A tile's place id: the card that an ordinary tile shows, or the size of a bear.
 namespace Card {
+inline constexpr int Undealt = 0;       // gets a random face when the level starts
 inline constexpr int FirstSuited = 1;   // nine dots, nine bamboos, nine characters
 inline constexpr int FirstHonour = 28;  // four winds, three dragons
 inline constexpr int Seasons = 35;      // four pictures that all match each other
 inline constexpr int Flowers = 36;      // likewise
+inline constexpr int GoldMedal = 39;
+inline constexpr int YellowCard = 40;
 inline constexpr int Bear3x3 = 49;
 inline constexpr int Bear4x4 = 50;
 inline constexpr int Bear5x5 = 51;
 inline constexpr int Animal = 100;
 inline constexpr int Bomb = 101;
+inline constexpr int GroupBase = 200;  // + n for the map cell "Bn": tiles that are dealt the same face
 }  // namespace Card
 
 // An overlay's place id: 300 + n for the map cell "Cn", 400 + n for "Nn".

@@ -38,6 +38,8 @@ class Kesto_StateManager {
   Kesto_State* SXAWRD_getLsardndNowState() const { return m_pNowState; }
   // Empty before the first state has started.
   std::string SXAWRD_getLsardndNowStateName() const;
+  // Whether a request waits for an update to take it up.
+  bool hasRequest() const { return !m_cRequests.empty(); }
   Kesto_State* SXAWRD_getLsardndStateWithName(const std::string& name) const;
 
   void SXAWRD_changeLsardndState(const std::string& name, float delay = 0);

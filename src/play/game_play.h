@@ -28,6 +28,7 @@ class SORVEK_BoxInfoManager;
 class SORVEK_BoxLayer;
 class SORVEK_GameRecord;
 class SORVEK_UIGamePlay;
+enum class GAME_RECORD_TYPE;
 
 // One entry of a jump list: a firefly or butterfly, and the seconds after which it starts.
 struct SORVEK_FireButterInfo {
@@ -95,6 +96,8 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   // pair_search.cpp
   NodesByCard SXAWRD_getLsardndTopPairedBoxs(bool freeOnly, bool evenGroups, bool dropSingles,
                                              bool withSingleUse) const;
+  // The free tiles that have a free partner or act alone.
+  NodesByCard playableGroups() const { return SXAWRD_getLsardndTopPairedBoxs(true, false, true, true); }
   NodeList SXAWRD_getLsardndTopRandomPaireBoxs(bool freeOnly) const;
   NodeList SXAWRD_getLsardndRandomPaireBoxs(bool skipAnimalFace, bool quads) const;
   static BoxInfoSet SXAWRD_getLsardndAllBeforeBoxInfos(const SORVEK_BoxInfo* node);
@@ -117,6 +120,8 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
 
   using State = Vantor::Kesto_State;
   using JumpList = std::set<SORVEK_FireButterInfo>;
+  // What becomes of a key on a special tile that leaves.
+  enum class Key { Opens, Lost };
   struct JumpResult {
     OverlaySet kept;
     float duration = 0;
@@ -159,8 +164,10 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   void SXAWRD_removeLsardndPlaceFromArray(SORVEK_BoxInfo* node);
   void SXAWRD_setLsardndBoxPlaceRelation(SORVEK_BoxInfo* node);
   void SXAWRD_resetLsardndAllBoxPlaceRelation();
+  void fillFootprint(const SORVEK_BoxInfo* node, SORVEK_BoxInfo* occupant);
   bool isVacant(const play::Footprint& space) const;
   SORVEK_BoxInfo* createNode(SORVEK_BaseBox* tile, play::Cell base);
+  void putOnBoard(SORVEK_BoxInfo* node, play::Cell base);
   void takeOffBoard(SORVEK_BoxInfo* node);
 
   // states.cpp, level_start.cpp, auto_match.cpp, level_end.cpp
@@ -208,6 +215,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   void resumePlay();
   void convertTiles(const State& state, const play::Conversion& conversion);
   float dropTilesIn();
+  void requestNextStartStep(const State& state, float delay);
   void startPlay();
   void showFallingBomb();
   void matchOnePair();
@@ -221,7 +229,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
 
   // touch.cpp
   SORVEK_BoxInfo* nodeAt(engine::Vec2 location) const;
-  bool acceptsTap(SORVEK_BoxInfo* node);
+  void refuseTap(SORVEK_BoxInfo* node);
   bool tapFreeTile(SORVEK_BoxInfo* node);
   void select(SORVEK_BoxInfo* node);
   void dropSelection();
@@ -230,7 +238,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
 
   // match.cpp, single_use.cpp: the two kinds of move
   void SXAWRD_handleLsardndMatch(bool fromAutoMatch);
-  engine::Vec2 playClash(SORVEK_BaseBox* first, SORVEK_BaseBox* second);
+  engine::Vec2 playClash(SORVEK_BaseBox* left, SORVEK_BaseBox* right);
   void SXAWRD_handleLsardndSingleBox();
   void applySingleUseEffect(SORVEK_BOX_TYPE kind);
 
@@ -243,7 +251,9 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   // props.cpp, hints.cpp, reshuffle.cpp
   bool spend(const play::Prop& prop);
   void SXAWRD_promptLsardnd(bool show);
+  void setHintCounter(int count);
   void stepHintCounter();
+  void refreshHintWobble();
   float SXAWRD_lightLsardndUp(bool record);
   float SXAWRD_reshuffleLsardnd();
   void SXAWRD_reverseLsardndReshuffle() {}
@@ -259,7 +269,6 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
 
   // special_tiles.cpp, clothes.cpp
   BoxInfoSet* watchedSet(SORVEK_BOX_TYPE kind);
-  std::vector<SORVEK_BoxInfo*> watchedNodes(SORVEK_BOX_TYPE kind);
   bool SXAWRD_handleLsardndBowling(SORVEK_BoxInfo* a, SORVEK_BoxInfo* b);
   bool SXAWRD_handleLsardndWood(SORVEK_BoxInfo* a, SORVEK_BoxInfo* b);
   float SXAWRD_upLsardndSpecialBoxInfoBear(float delay);
@@ -267,9 +276,12 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   float SXAWRD_upLsardndSpecialBoxInfoClothes(float delay);
   float SXAWRD_upLsardndSpecialBoxInfoTrunk(float delay);
   float SXAWRD_upLsardndSpecialBoxInfoBowling(float delay);
+  void countDown(SORVEK_BoxInfo* node, GAME_RECORD_TYPE record, float delay);
+  bool endCounterAtZero(SORVEK_BoxInfo* node);
+  void releaseIfSpent(SORVEK_BoxInfo* node, play::ReleaseRun& run);
   bool isHeld(SORVEK_BoxInfo* node, float delay);
-  engine::Vec2 releaseTile(SORVEK_BoxInfo* node, play::ReleaseRun& run, float delay, bool useKey);
-  void releaseAndClean(SORVEK_BoxInfo* node, play::ReleaseRun& run, float delay, bool useKey, int sound);
+  engine::Vec2 releaseTile(SORVEK_BoxInfo* node, play::ReleaseRun& run, float delay, Key key);
+  void releaseAndClean(SORVEK_BoxInfo* node, play::ReleaseRun& run, float delay, Key key, int sound);
   float finishReleases(const play::ReleaseRun& run);
   void updateTrunkLids();
   void deliverClothes(SORVEK_BoxInfo* clothes, SORVEK_BoxInfo* trunk, play::ReleaseRun& run);
@@ -279,6 +291,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   static bool SXAWRD_addLsardndFireButterInfo(JumpList& list, SORVEK_BoxInfo* node, float delay);
   float SXAWRD_upLsardndSpecialBoxInfoFireAndButters(OverlaySet& queue, float delay);
   JumpResult SXAWRD_upLsardndSpecialBoxInfoFireAndButters(const JumpList& list);
+  void wakeFlyer(SORVEK_BoxInfo* node, SORVEK_BaseBuffer* flyer);
   void liftFlyer(SORVEK_BaseBuffer* flyer);
   void sendFlyerAway(SORVEK_BaseBuffer* flyer, float delay);
   void retireFlyer(SORVEK_BaseBuffer* flyer, float delay);
@@ -296,7 +309,8 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   void SXAWRD_handleLsardndCardZOrder(bool unused, bool applyToNodes);
   void applyDrawOrder();
   void SXAWRD_upLsardndCardView(bool animate, float delay);
-  void moveView(engine::Action* movement, bool replace);
+  void restoreView(const std::string& fit);
+  void moveView(const std::string& fit, float delay, float seconds, bool replace);
 
   // tile_layers.cpp: a tile lies on the card layer, leaves over the animate layer and waits for an undo
   // on the layer of spent tiles

@@ -69,7 +69,7 @@ class SORVEK_RecordInfo {
   void SXAWRD_recordLsardnd(GAME_RECORD_TYPE kind, SORVEK_BoxInfo* node,
                             const SORVEK_RecordUserdata& payload);
   void SXAWRD_reverseLsardnd();
-  // Gives the node back its links, cells, draw order and place point.
+  // Gives the node back its links, layer, cells, draw order and place point.
   void SXAWRD_reverseLsardndPlace();
   void SXAWRD_clearLsardnd() { *this = SORVEK_RecordInfo(m_pGamePlay); }
 
@@ -80,14 +80,10 @@ class SORVEK_RecordInfo {
   void copyPlace();
 
   void reverseTileChange();
-  void reverseView();
-  void reverseHint();
   void reverseFlyerMove();
-  void reverseFlyerQueue();
   void reverseMatch();
   void reverseRemoval();
   void reverseValidity();
-  void reverseCounter();
   void reverseSinking();
   void reverseReward();
   void reverseReshuffle();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/geometry.h"
 
+class SORVEK_BaseBox;
 class SORVEK_BoxInfo;
 
 // The board's grid. Columns count rightward, rows down the screen, layers up from the table.
@@ -14,6 +15,9 @@ inline constexpr int kGridCells = kGridLayers * kGridRows * kGridColumns;
 
 // How far each layer is drawn from the one below, in design points.
 inline constexpr engine::Vec2 kLayerShift{-15, 15};
+
+// A draw order above every tile of the layers below this one.
+constexpr int layerZ(int layer) { return layer * 1000 + 100; }
 
 struct Cell {
   int column = 0;
@@ -61,6 +65,7 @@ struct Footprint {
   }
 };
 
+Footprint footprintAt(const SORVEK_BaseBox& tile, Cell base);
 // Of a node that holds a tile.
 Footprint footprintOf(const SORVEK_BoxInfo& node);
 

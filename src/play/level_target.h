@@ -1,9 +1,9 @@
 #pragma once
 
-namespace engine::ui {
+namespace engine {
 class ImageView;
 class Text;
-}  // namespace engine::ui
+}  // namespace engine
 
 // What a level can ask the player to clear.
 enum SORVEK_LEVEL_DEST_TYPE : int {
@@ -22,6 +22,6 @@ struct SORVEK_UIDestLevel {
   int shownCount = 0;  // trails `count`; the counter pulses until it has caught up
   int count = 0;       // still to be done
   int step = 0;        // the pace of `shownCount`, in units per second
-  engine::ui::Text* text = nullptr;
-  engine::ui::ImageView* icon = nullptr;
+  engine::Text* text = nullptr;
+  engine::ImageView* icon = nullptr;
 };

@@ -1,0 +1,156 @@
+// What the texts of a level map mean: its cell codes, its targets and its star scores.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data/map_reader.h"
+#include "play/game_play.h"
+#include "play/map_error.h"
+#include "play/rules.h"
+
+using play::showMapError;
+using Strings = Vantor::Kesto_StringTools;
+using CellCodes = std::array<std::string, play::kGridCells>;
+
+namespace {
+
+constexpr int kDefaultStarScore = 1000;
+constexpr int kAsleep = -1;
+
+const std::map<std::string, SORVEK_LEVEL_DEST_TYPE> kTargetCodes = {
+    {"GE", LEVEL_DEST_GENERAL}, {"GO", LEVEL_DEST_GOLD_MEDAL}, {"YE", LEVEL_DEST_YELLOW_CARD},
+    {"BE", LEVEL_DEST_BEAR},    {"CL", LEVEL_DEST_CLOTHES},    {"BO", LEVEL_DEST_BOWLING},
+};
+
+// The tile codes "An" that are no general tile.
+const std::map<int, SORVEK_BOX_TYPE> kSpecialTiles = {
+    {37, BOX_TYPE_ANIMAL},
+    {38, BOX_TYPE_BOMB},
+    {Card::GoldMedal, BOX_TYPE_GOLD_MEDAL},
+    {Card::YellowCard, BOX_TYPE_YELLOW_CARD},
+    {41, BOX_TYPE_BEAR},
+    {42, BOX_TYPE_WOLD},
+    {43, BOX_TYPE_PROMPT},
+    {44, BOX_TYPE_LIGHT_UP},
+    {45, BOX_TYPE_STONE},
+    {46, BOX_TYPE_CLOTHES},
+    {47, BOX_TYPE_TRUNK},
+    {48, BOX_TYPE_BOWLING},
+    {Card::Bear3x3, BOX_TYPE_BEAR},
+    {Card::Bear4x4, BOX_TYPE_BEAR},
+    {Card::Bear5x5, BOX_TYPE_BEAR},
+};
+
+// By place id: the overlay codes "Cn".
+const std::map<int, SORVEK_BUFFER_TYPE> kMarkers = {
+    {OverlayId::Firefly, BUFFER_TYPE_FIREFLY},
+    {OverlayId::WrapperLeftRight, BUFFER_TYPE_WRAPPER},
+    {OverlayId::WrapperUpDown, BUFFER_TYPE_WRAPPER},
+    {OverlayId::WrapperAllSides, BUFFER_TYPE_WRAPPER},
+    {OverlayId::Lock, BUFFER_TYPE_LOCK},
+    {OverlayId::Key, BUFFER_TYPE_KEY},
+    {OverlayId::Butterfly, BUFFER_TYPE_BUTTERFLY},
+};
+
+struct Code {
+  char letter = 0;
+  int number = 0;
+};
+
+// A code whose number no tile or overlay could have reads as no code.
+Code parseCode(const std::string& text) {
+  constexpr int kLargestNumber = 9999;
+  if (text.empty()) return {};
+  const int number = Strings::SXAWRD_toLsardndInt(text.substr(1));
+  return number >= 0 && number <= kLargestNumber ? Code{text[0], number} : Code{};
+}
+
+// Stores the layer's codes by cell index; false at a tile number that has no code.
+bool readLayer(const SORVEK_TileLayer& layer, int number, const std::map<int, std::string>& codes,
+               CellCodes& cells) {
+  const std::int64_t firstCell = (std::int64_t{number} - 1) * play::kGridRows * play::kGridColumns;
+  for (std::size_t row = 0; row < layer.rows.size(); ++row) {
+    for (std::size_t column = 0; column < layer.rows[row].size(); ++column) {
+      const auto code = codes.find(layer.rows[row][column]);
+      if (code == codes.end()) return false;
+      const std::int64_t index = firstCell + static_cast<std::int64_t>(row * play::kGridColumns + column);
+      if (index >= 0 && index < play::kGridCells) cells[index] = code->second;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
+  SORVEK_MapReader map;
+  if (!map.SXAWRD_parseLsardndXML(fileName)) return showMapError("read map xml error!!");
+
+  readTargets(map.SXAWRD_getLsardndLevelDest());
+  for (const SORVEK_TileLayer& layer : map.SXAWRD_getLsardndTileLayers()) {
+    const bool holdsTiles = Strings::SXAWRD_isLsardndContain(layer.name, "Layer");
+    const int number = Strings::SXAWRD_toLsardndInt(
+        Strings::SXAWRD_removeLsardndString(layer.name, holdsTiles ? "Layer" : "Buffer"));
+    if (!readLayer(layer, number, map.SXAWRD_getLsardndTileProperties(),
+                   holdsTiles ? m_sLayerValues : m_sBufferValues)) {
+      return showMapError("Title sets must be export!!!");
+    }
+  }
+  readStarScores(map.SXAWRD_getLsardndStarScore());
+  SXAWRD_initLsardndMahjong();
+}
+
+void SORVEK_GamePlay::readTargets(const std::string& property) {
+  constexpr std::size_t kCodeLength = 2;
+  constexpr const char* kInvalid = "Level Dest set error !!! dest: %s";
+  for (const std::string& entry : Strings::SXAWRD_splitLsardnd(property, ",")) {
+    const auto code = kTargetCodes.find(Strings::SXAWRD_trimLsardnd(entry.substr(0, kCodeLength)));
+    if (code == kTargetCodes.end()) {
+      showMapError(kInvalid, property.c_str());
+    } else if (!m_mapLevelDestCount
+                    .emplace(code->second, Strings::SXAWRD_toLsardndInt(entry.substr(kCodeLength)))
+                    .second) {
+      showMapError("Level Dest set is repeat !!! dest: %s", property.c_str());
+    }
+  }
+  if (m_mapLevelDestCount.empty()) {
+    showMapError(kInvalid, property.c_str());
+    m_mapLevelDestCount[LEVEL_DEST_GENERAL] = 0;
+  }
+}
+
+void SORVEK_GamePlay::readStarScores(const std::string& property) {
+  m_arrStarScore.fill(kDefaultStarScore);
+  if (property.empty()) return showMapError("StarScore not to set,Please to set");
+  const auto scores = Strings::SXAWRD_splitLsardndToIntArray(property, "-");
+  if (scores.size() != m_arrStarScore.size())
+    return showMapError("StarScore set is Error; str=%s", property.c_str());
+  std::copy(scores.begin(), scores.end(), m_arrStarScore.begin());
+}
+
+SORVEK_BaseBox* SORVEK_GamePlay::SXAWRD_buildLsardndMahjong(const std::string& text) {
+  const auto [letter, number] = parseCode(text);
+  if (letter == 'B') return SORVEK_BaseBox::SXAWRD_createLsardnd(BOX_TYPE_GENERAL, Card::GroupBase + number);
+  if (letter != 'A') return nullptr;
+  if (number <= Card::Flowers || number == Card::Animal || number == Card::Bomb) {
+    return SORVEK_BaseBox::SXAWRD_createLsardnd(BOX_TYPE_GENERAL, number);
+  }
+  const auto special = kSpecialTiles.find(number);
+  return special == kSpecialTiles.end() ? nullptr
+                                        : SORVEK_BaseBox::SXAWRD_createLsardnd(special->second, number);
+}
+
+SORVEK_BaseBuffer* SORVEK_GamePlay::SXAWRD_buildLsardndBuffer(const std::string& text) {
+  const auto [letter, number] = parseCode(text);
+  if (letter == 'N') {
+    auto* counter =
+        SORVEK_BaseBuffer::SXAWRD_createLsardndBuffer(BUFFER_TYPE_NUMBER, OverlayId::NumberBase + number);
+    play::loadCounter(counter, number);
+    return counter;
+  }
+  const auto marker = kMarkers.find(OverlayId::MarkerBase + number);
+  if (letter != 'C' || marker == kMarkers.end()) return nullptr;
+  auto* overlay = SORVEK_BaseBuffer::SXAWRD_createLsardndBuffer(marker->second, marker->first);
+  if (play::isFlyer(overlay)) overlay->SXAWRD_setLsardndBufferInitValue(kAsleep);
+  return overlay;
+}

@@ -1,0 +1,158 @@
+// The reshuffle deals the general tiles again so that the board can be cleared: it picks the places two
+// at a time among those that are free once the pairs before are gone, and gives each two the same face.
+
+#include <algorithm>
+
+#include "core/string_tools.h"
+#include "data/sounds.h"
+#include "play/chance.h"
+#include "play/effects.h"
+#include "play/game_play.h"
+#include "play/game_record.h"
+#include "play/rules.h"
+
+using namespace play;
+using Places = std::vector<SORVEK_BoxInfo*>;
+using Tiles = std::vector<SORVEK_BaseBox*>;
+
+namespace {
+
+constexpr float kFlightHeight = 300;
+constexpr float kFlightSeconds = 0.2f;
+constexpr float kReturnAt = 0.5f;
+
+bool holdsShut(const SORVEK_BaseBuffer* wrapper, const SORVEK_BoxInfo* place) {
+  const bool beside =
+      !place->SXAWRD_getLsardndLeftBoxInfos().empty() || !place->SXAWRD_getLsardndRightBoxInfos().empty();
+  const bool aboveOrBelow =
+      !place->SXAWRD_getLsardndUpBoxInfos().empty() || !place->SXAWRD_getLsardndDownBoxInfos().empty();
+  const int variant = wrapper->SXAWRD_getLsardndPlaceID();
+  return (beside && variant != OverlayId::WrapperUpDown) ||
+         (aboveOrBelow && variant != OverlayId::WrapperLeftRight);
+}
+
+// The free-tile rule for an empty place on a board that is only imagined, where wrappers take no steps.
+bool isFreePlace(const SORVEK_BoxInfo* place) {
+  if (isCovered(place) || !hasOpenSide(place)) return false;
+  const SORVEK_BaseBuffer* firefly = validOverlay(place, BUFFER_TYPE_FIREFLY);
+  if (firefly && firefly->SXAWRD_getLsardndBufferValue() >= 0) return true;
+  const SORVEK_BaseBuffer* butterfly = validOverlay(place, BUFFER_TYPE_BUTTERFLY);
+  if (butterfly && butterfly->SXAWRD_getLsardndBufferValue() >= 1) return false;
+  const SORVEK_BaseBuffer* wrapper = validOverlay(place, BUFFER_TYPE_WRAPPER);
+  return !validOverlay(place, BUFFER_TYPE_LOCK) && !(wrapper && holdsShut(wrapper, place));
+}
+
+std::size_t depthOf(const SORVEK_BoxInfo* place) { return place->SXAWRD_getLsardndAfterBoxInfos().size(); }
+
+bool winsTie(const SORVEK_BoxInfo* place, const SORVEK_BoxInfo* holder) {
+  return depthOf(place) == depthOf(holder) &&
+         Vantor::Kesto_MathTools::SXAWRD_randLsardndIntNum(0, 1000) > 500;
+}
+
+// The two places with the most tiles under them, so that no tower is left for last. A place that ties
+// challenges first the choice with the index `firstChallenged`, then the other.
+Places deepestTwo(const Places& places, int firstChallenged) {
+  Places choices;
+  for (SORVEK_BoxInfo* place : places) {
+    const auto shallower = std::find_if(choices.begin(), choices.end(),
+                                        [&](auto* choice) { return depthOf(place) > depthOf(choice); });
+    if (shallower != choices.end() || choices.size() < 2) {
+      choices.insert(shallower, place);
+      if (choices.size() > 2) choices.pop_back();
+    } else if (winsTie(place, choices[firstChallenged])) {
+      choices[firstChallenged] = place;
+    } else if (winsTie(place, choices[1 - firstChallenged])) {
+      choices[1 - firstChallenged] = place;
+    }
+  }
+  return choices;
+}
+
+Places nextPair(const BoxInfoSet& remaining) {
+  Places free;
+  Places blocked;
+  for (SORVEK_BoxInfo* place : remaining) (isFreePlace(place) ? free : blocked).push_back(place);
+  if (free.size() >= 2) return deepestTwo(free, 0);
+  for (SORVEK_BoxInfo* place : deepestTwo(blocked, 1)) {
+    if (free.size() < 2) free.push_back(place);
+  }
+  return free;
+}
+
+// Leaves the places unlinked.
+Places orderPlaces(BoxInfoSet remaining) {
+  Places order;
+  while (!remaining.empty()) {
+    for (SORVEK_BoxInfo* place : nextPair(remaining)) {
+      order.push_back(place);
+      remaining.erase(place);
+      place->SXAWRD_removeLsardndAllBoxInfos();
+    }
+  }
+  return order;
+}
+
+// Face by face in a random order; tiles without a partner come last.
+Tiles orderTiles(const std::map<int, Tiles>& tilesByCard) {
+  std::vector<const Tiles*> groups;
+  Tiles singles;
+  for (const auto& [card, tiles] : tilesByCard) {
+    if (tiles.size() == 1) {
+      singles.push_back(tiles.front());
+    } else {
+      groups.push_back(&tiles);
+    }
+  }
+  Tiles order;
+  while (!groups.empty()) {
+    const auto group = drawFrom(groups);
+    order.insert(order.end(), (*group)->begin(), (*group)->end());
+    groups.erase(group);
+  }
+  order.insert(order.end(), singles.begin(), singles.end());
+  return order;
+}
+
+void deal(SORVEK_BaseBox* tile, SORVEK_BoxInfo* place, Vec2 flightPoint) {
+  place->SXAWRD_setLsardndMySelfBaseBox(tile);
+  tile->SXAWRD_addLsardndAction(
+      act::sequence({act::moveTo(kFlightSeconds, flightPoint), act::wait(kReturnAt - kFlightSeconds),
+                     act::moveTo(kFlightSeconds, place->SXAWRD_getLsardndBoxPlacePoint())}),
+      false);
+  handOverlaysToTile(place);
+}
+
+}  // namespace
+
+float SORVEK_GamePlay::SXAWRD_reshuffleLsardnd() {
+  playSound(Sound::Reshuffle);
+  m_pGameRecord->beginStep();
+  m_pGameRecord->SXAWRD_recordLsardnd(RecordKind::ReshuffleBegan, nullptr);
+  const Vec2 flightPoint = convert(aboveScreen(kFlightHeight), this, m_pCardLayer);
+  const std::string flightText =
+      Vantor::Kesto_StringTools::SXAWRD_formatLsardnd("%f,%f", flightPoint.x, flightPoint.y);
+
+  std::map<int, Tiles> tilesByCard;
+  BoxInfoSet emptyPlaces;
+  for (SORVEK_BoxInfo* node : nodesTopDown()) {
+    SORVEK_BaseBox* tile = tileOf(node);
+    clearHighlights(tile);
+    if (kindOf(node) != BOX_TYPE_GENERAL) continue;
+    m_pGameRecord->SXAWRD_recordLsardnd(RecordKind::TileReshuffled, node, flightText, tile);
+    tile->setZ(tile->z() + layerZ(static_cast<int>(m_vecBoxLayers.size())));
+    tile->SXAWRD_setLsardndIsLightUp(false);
+    tilesByCard[cardOf(node)].push_back(tile);
+    node->SXAWRD_setLsardndMySelfBaseBox(nullptr);
+    emptyPlaces.insert(node);
+  }
+
+  const Places places = orderPlaces(std::move(emptyPlaces));
+  const Tiles tiles = orderTiles(tilesByCard);
+  for (std::size_t i = 0; i < places.size(); ++i) deal(tiles[i], places[i], flightPoint);
+
+  SXAWRD_resetLsardndAllBoxPlaceRelation();
+  SXAWRD_handleLsardndCardZOrder(false, false);
+  run(act::after(kFlightSeconds, act::call([this] { applyDrawOrder(); })));
+  m_pGameRecord->SXAWRD_flushLsardnd();
+  return kReturnAt + kFlightSeconds;
+}
