@@ -1,0 +1,106 @@
+#include "desktop/host/desktop_host.h"
+
+#include <map>
+#include <string_view>
+
+#include "data/game_data.h"
+#include "desktop/host/notice.h"
+#include "desktop/host/video_placeholder.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/log.h"
+#include "engine/scene/stage.h"
+#include "services/android/ads_api.h"
+#include "services/android/host_classes.h"
+#include "services/user_data_manager.h"
+
+namespace desktop {
+namespace {
+
+// What this build cannot open, and the language key of the text that says so.
+const std::map<std::string_view, const char*> kUnavailable = {
+    {"goPolicyWebsite", "host_no_links"}, {"goTearmsOfService", "host_no_links"},
+    {"showMoreGames", "host_no_links"},   {"sendMail", "host_no_mail"},
+    {"rateApp", "host_no_rating"},
+};
+
+const std::string& textAt(const engine::HostCall& call, std::size_t index) {
+  return std::get<std::string>(call.arguments.at(index));
+}
+
+void showAlert(const engine::HostCall& call) {
+  const std::string& message = textAt(call, 1);
+  Notice::show(message.empty() ? textAt(call, 0) : textAt(call, 0) + '\n' + message, textAt(call, 2));
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Player player) : player_(std::move(player)) { engine::setHost(this); }
+
+DesktopHost::~DesktopHost() { engine::setHost(nullptr); }
+
+engine::HostValue DesktopHost::call(const engine::HostCall& call) {
+  if (call.className == host_classes::kUserData.name()) return callUserData(call);
+  if (call.className == host_classes::kAds.name()) return callAds(call);
+  return {};
+}
+
+engine::HostValue DesktopHost::callUserData(const engine::HostCall& call) {
+  const std::string& method = call.method;
+  const bool hasCloud = !player_.userId.empty();
+  if (method == "getCommonInfo") return identity();
+  if (method == "getNetSavaData" && hasCloud) return engine::readFile(cloudFile()).value_or("");
+
+  if (method == "savaNetData" && hasCloud) {
+    if (!engine::writeFile(cloudFile(), textAt(call, 0))) engine::logText("Cannot write " + cloudFile());
+  } else if (method == "loginAuto" || method == "loginHand") {
+    logIn();
+  } else if (method == "loginOut") {
+    Vantor::userDataManager().SXAWRD_setLsardndLoginOutOver(true, {});
+  } else if (method == "gameExit") {
+    engine::stage().quit();
+  }
+  return {};
+}
+
+engine::HostValue DesktopHost::callAds(const engine::HostCall& call) {
+  const std::string& method = call.method;
+  if (method.rfind("showADSRewardVideo_", 0) == 0) return showVideo();
+
+  if (method == "runOnUIMainThread") {
+    SORVEK_AdsApi::runStoredStep(std::get<int>(call.arguments.at(0)), std::get<bool>(call.arguments.at(1)));
+  } else if (method == "showAlert") {
+    showAlert(call);
+  } else if (const auto found = kUnavailable.find(method); found != kUnavailable.end()) {
+    Notice::show(gameData().text(found->second), gameData().text("ad_alter_yes"));
+  }
+  return {};
+}
+
+std::string DesktopHost::identity() const {
+  Json::Value identity;
+  identity["SystemLanaguage"] = player_.language;
+  if (!player_.userId.empty()) identity["userid"] = identity["UserName"] = player_.userId;
+  return engine::writeJson(identity);
+}
+
+std::string DesktopHost::cloudFile() const {
+  return engine::files().writableFolder() + "cloud_" + engine::escapeFileName(player_.userId) + ".json";
+}
+
+void DesktopHost::logIn() const {
+  Vantor::Kesto_UserDataManager& manager = Vantor::userDataManager();
+  if (player_.userId.empty()) return manager.SXAWRD_setLsardndLoginInOver(false, "no user was given");
+  manager.SXAWRD_setLsardndLoginInOver(true, {});
+  // After a login the game waits for the head picture. There is none, and this download says so at once.
+  manager.SXAWRD_addLsardndHeadUrl({});
+}
+
+bool DesktopHost::showVideo() const {
+  if (!scriptedVideo_) return VideoPlaceholder::show(SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete);
+  if (scriptedVideo_ == VideoOutcome::NoneAvailable) return false;
+  SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete(scriptedVideo_ == VideoOutcome::Reward);
+  return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,82 @@
+#include "desktop/host/overlay.h"
+
+#include <climits>
+#include <limits>
+
+#include "data/game_data.h"
+#include "engine/render/color_layer.h"
+#include "engine/scene/stage.h"
+#include "engine/text/label.h"
+
+namespace desktop {
+namespace {
+
+constexpr engine::Size kButtonSize{420, 130};
+constexpr engine::Size kButtonTextSize{380, 110};
+constexpr float kButtonFontSize = 58;
+
+}  // namespace
+
+bool Overlay::cover() {
+  engine::Scene* scene = engine::stage().runningScene();
+  if (!scene) return false;
+  setPosition(engine::stage().visibleRect().centre());
+  scene->addChild(this, INT_MAX, kName);
+  return true;
+}
+
+void Overlay::addOnTop(engine::Node* node, float y) {
+  node->setAnchor(engine::kCentre);
+  node->setPosition(0, y);
+  node->setGlobalZ(std::numeric_limits<float>::max());
+  addChild(node);
+}
+
+engine::Node* Overlay::addBox(engine::Color color, engine::Size size, float y) {
+  auto* box = engine::create<engine::ColorLayer>(color, size);
+  addOnTop(box, y);
+  return box;
+}
+
+engine::Label* Overlay::addText(const std::string& text, engine::Color color, float fontSize,
+                                engine::Size box, float y) {
+  auto* label = engine::create<engine::Label>(text, gameData().SXAWRD_getLsardndFontName(), fontSize);
+  label->setTextColor(color);
+  label->setAlignment(engine::TextAlign::Center, engine::VerticalAlign::Center);
+  label->setBox(box);
+  addOnTop(label, y);
+  return label;
+}
+
+void Overlay::addButton(const std::string& title, float y) {
+  button_ = addBox(kJade, kButtonSize, y);
+  button_->setName(kButtonName);
+  addText(title, kIvory, kButtonFontSize, kButtonTextSize, y);
+}
+
+bool Overlay::hitsButton(engine::Vec2 point) const {
+  return button_ && button_->worldBounds().contains(point);
+}
+
+void Overlay::onEnter() {
+  touches_ = engine::make<engine::TouchListener>();
+  touches_->swallows = true;
+  touches_->began = [](const engine::Touch&) { return true; };
+  touches_->ended = [this](const engine::Touch& touch) {
+    if (hitsButton(touch.start) && hitsButton(touch.location)) removeFromParent();
+  };
+  keys_ = engine::make<engine::KeyListener>();
+  keys_->swallows = true;
+  keys_->released = [this](engine::Key key) {
+    if (key == engine::Key::Back) removeFromParent();
+  };
+  engine::stage().events().add(touches_, INT_MIN);
+  engine::stage().events().add(keys_, INT_MIN);
+}
+
+void Overlay::onExit() {
+  engine::stage().events().remove(touches_);
+  engine::stage().events().remove(keys_);
+}
+
+}  // namespace desktop

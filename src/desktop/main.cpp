@@ -1,0 +1,37 @@
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "core/time_tools.h"
+#include "desktop/host/desktop_host.h"
+#include "desktop/shell/desktop_platform.h"
+#include "desktop/shell/options.h"
+#include "screens/hub/app_shell.h"
+
+namespace {
+
+void play(const desktop::Options& options) {
+  if (!options.timeUrls.empty()) {
+    Vantor::Kesto_TimeTools::g_sNetTimeUrl = options.timeUrls.front();
+    Vantor::Kesto_TimeTools::g_sNetTimeFallbackUrl = options.timeUrls.back();
+  }
+  SORVEK_AppShell game;
+  desktop::DesktopHost host({options.userId, desktop::systemLanguage()});
+  desktop::DesktopPlatform platform;
+  if (!platform.openFolders(options.assetFolder, options.dataFolder)) {
+    throw std::runtime_error("cannot use the data folder " + options.dataFolder);
+  }
+  platform.run(game, options.windowSize);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (const std::optional<desktop::Options> options = desktop::parseOptions(argc, argv)) play(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::runtime_error& error) {
+    std::cerr << "pelmora: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,84 @@
+#include "desktop/shell/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = engine::Image::kMaxSide;
+constexpr std::size_t kTimeSites = 2;
+
+engine::PixelSize parseSize(const std::string& text) {
+  std::istringstream stream(text);
+  engine::PixelSize size;
+  char by = 0;
+  stream >> size.width >> by >> size.height;
+  const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+  if (!stream || !stream.eof() || by != 'x' || !fits(size.width) || !fits(size.height)) {
+    throw std::runtime_error("--size: '" + text + "' is not a size such as 540x960, with sides from " +
+                             std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide));
+  }
+  return size;
+}
+
+fs::path folderFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && fs::path(value).is_absolute() ? value : "";
+}
+
+std::string defaultDataFolder() {
+  if (const fs::path data = folderFromEnvironment("XDG_DATA_HOME"); !data.empty()) return data / "pelmora";
+  if (const fs::path home = folderFromEnvironment("HOME"); !home.empty())
+    return home / ".local/share/pelmora";
+  throw std::runtime_error("there is no home folder to save in; name a folder with --data-dir");
+}
+
+// Beside the folder that holds the program.
+std::string defaultAssetFolder() {
+  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  std::string size;
+  CLI::App parser("Pelmora, a tile-matching puzzle. Escape is the back key.");
+  parser.add_option("--size", size, "Window size in pixels (default: fits the screen)")->type_name("WxH");
+  parser
+      .add_option("--data-dir", options.dataFolder,
+                  "Where the game is saved (default: $XDG_DATA_HOME/pelmora)")
+      ->type_name("DIR");
+  parser.add_option("--assets", options.assetFolder, "The baked resources (default: those of this build)")
+      ->type_name("DIR");
+  parser.add_option("--user", options.userId, "Play as this user, with a cloud copy kept in a file")
+      ->type_name("ID");
+  parser
+      .add_option("--time-url", options.timeUrls,
+                  "A site to ask for the time; given twice, the second is the fallback")
+      ->type_name("URL")
+      ->allow_extra_args(false);
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << parser.help();
+    return std::nullopt;
+  }
+
+  if (options.timeUrls.size() > kTimeSites) throw std::runtime_error("--time-url: give it at most twice");
+  if (parser.count("--size")) options.windowSize = parseSize(size);
+  if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+  if (options.assetFolder.empty()) options.assetFolder = defaultAssetFolder();
+  if (!fs::is_directory(options.assetFolder))
+    throw std::runtime_error("there are no assets in " + options.assetFolder);
+  return options;
+}
+
+}  // namespace desktop
