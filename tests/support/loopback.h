@@ -27,7 +27,8 @@ class Connection {
 // Listens on a free port of 127.0.0.1.
 class LoopbackListener {
  public:
-  LoopbackListener();
+  // `backlog` is how many connections, beyond one, may wait to be accepted.
+  explicit LoopbackListener(int backlog = 64);
 
   int port() const { return port_; }
   // A closed connection when nobody comes in time.

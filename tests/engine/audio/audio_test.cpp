@@ -1,0 +1,44 @@
+#include "engine/audio/audio.h"
+
+#include "engine/io/log.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using engine::audio;
+using testing::ElementsAre;
+using AudioTest = EngineTest;
+
+TEST_F(AudioTest, OnlyASoundThatPlaysOutCallsBack) {
+  writeAsset("a.ogg", "");
+  std::vector<int> finished;
+  const auto play = [&](bool loop) {
+    const int id = audio().play("a.ogg", loop);
+    audio().setFinishCallback(id, [&](int ended, const std::string&) {
+      finished.push_back(ended);
+      audio().stop(ended);  // gone by now, and ignored
+    });
+    return id;
+  };
+  const int plain = play(false), stopped = play(false), paused = play(false), looping = play(true);
+  EXPECT_EQ(plain, 1);
+  audio().stop(stopped);
+  audio().pause(paused);
+  advance(3);
+  EXPECT_THAT(finished, ElementsAre(plain));
+
+  audio().resumeAll();
+  audio().setLoop(looping, false);
+  advance(3);
+  EXPECT_THAT(finished, ElementsAre(plain, paused, looping));
+}
+
+TEST_F(AudioTest, AMissingFileIsCountedAndHasNoId) {
+  audio().preload("gone.ogg");
+  EXPECT_EQ(audio().play("gone.ogg"), engine::Audio::kNoId);
+  audio().setVolume(engine::Audio::kNoId, 1);
+  EXPECT_THAT(engine::missingResources(), ElementsAre("gone.ogg"));
+  EXPECT_TRUE(sounds().empty());
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "engine/io/settings.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "engine/io/files.h"
+#include "support/engine_test.h"
+#include "support/full_disk.h"
+
+namespace {
+
+class SettingsTest : public EngineTest {
+ protected:
+  engine::Settings reopened() {
+    engine::Settings settings;
+    settings.open(path);
+    return settings;
+  }
+
+  const std::string path = engine::files().writableFolder() + "test.json";
+};
+
+TEST_F(SettingsTest, AnyBytesSurviveARestart) {
+  const std::string bytes("\"\\\n\0\xff\xc3 \xf0\x9f\x80\x84", 11);
+  engine::Settings settings = reopened();
+  settings.setText(bytes, bytes);
+  settings.setFlag("off", false);
+  ASSERT_TRUE(settings.flush());
+
+  EXPECT_EQ(reopened().text(bytes), bytes);
+  EXPECT_FALSE(reopened().flag("off", true));
+  EXPECT_EQ(reopened().text("absent", "fallback"), "fallback");
+}
+
+TEST_F(SettingsTest, AFullDiskIsReportedAndKeepsTheOldContents) {
+  engine::Settings settings = reopened();
+  settings.setText("save", "old");
+  ASSERT_TRUE(settings.flush());
+  settings.setText("save", "new");
+  {
+    const FullDisk full;
+    EXPECT_FALSE(settings.flush());
+  }
+  EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr(path)));
+  EXPECT_EQ(reopened().text("save"), "old");
+
+  EXPECT_TRUE(settings.flush());
+  EXPECT_EQ(reopened().text("save"), "new");
+}
+
+TEST_F(SettingsTest, AKillInTheMiddleOfAWriteKeepsTheOldContents) {
+  engine::Settings settings = reopened();
+  settings.setText("save", "old");
+  ASSERT_TRUE(settings.flush());
+
+  const auto dieWhileWriting = [&] {
+    const rlimit afterFiveBytes{5, 5};
+    ::setrlimit(RLIMIT_FSIZE, &afterFiveBytes);
+    ::signal(SIGXFSZ, [](int) { ::raise(SIGKILL); });
+    settings.setText("save", "new");
+    settings.flush();
+  };
+  EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(reopened().text("save"), "old");
+}
+
+TEST_F(SettingsTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
+  const struct {
+    std::string contents;
+    const char* keptAs;
+  } cases[] = {
+      {R"({"save": "cut sho)", ".damaged"},
+      {R"({"save": 5})", ".damaged.2"},
+      {std::string(5000, '['), ".damaged.3"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(engine::writeFile(path, c.contents));
+    engine::Settings settings = reopened();
+    EXPECT_FALSE(settings.contains("save"));
+    settings.setText("save", "fresh");
+    EXPECT_TRUE(settings.flush());
+  }
+  for (const auto& c : cases) EXPECT_EQ(engine::readFile(path + c.keptAs), c.contents);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/io/files.h"
+#include "engine/io/settings.h"
+#include "services/android/natives.h"
+#include "services/common_info.h"
+#include "services/fixture.h"
+#include "services/user_data_manager.h"
+#include "support/full_disk.h"
+#include "support/scripted_host.h"
+
+namespace {
+
+using namespace Vantor;
+using Info = Kesto_CommonInfo;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Identity, TakesOnlyMembersOfTheRightType) {
+  // Each row builds on the one before.
+  const struct {
+    std::string json;
+    const char* id;
+    const char* name;
+    bool debug, netLogin;
+  } steps[] = {
+      {R"({"userid":"","UserName":"Ann","IsDebug":-1})", "userdata", "Ann", true, false},
+      {R"({"userid":"u1","IsDebug":"1"})", "u1", "Ann", true, true},
+      {R"({"userid":7,"UserName":[],"IsDebug":1e300})", "u1", "Ann", true, false},
+      {R"({"userid":"u2","IsDebug":1})", "u2", "Ann", false, true},
+      {R"({"userid":"u3")", "u2", "Ann", false, false},
+      {R"(["userid"])", "u2", "Ann", false, false},
+      {std::string(5000, '['), "u2", "Ann", false, false},
+  };
+  for (const auto& s : steps) {
+    Info::SXAWRD_setLsardndCommonInfo(s.json);
+    EXPECT_THAT(std::tie(Info::m_sUserId, Info::m_sUserName, Info::m_bIsDebug, Info::m_bIsNetLogin),
+                testing::FieldsAre(s.id, s.name, s.debug, s.netLogin))
+        << s.json;
+  }
+}
+
+class Login : public ServicesTest {
+ protected:
+  void SetUp() override {
+    startServices();
+    host.takeCalls();
+    answerHttpWith([](const std::string& url) {
+      engine::HttpResponse response;
+      response.status = url == "http://pictures/ann" ? 200 : 404;
+      response.body = "picture";
+      return response;
+    });
+  }
+
+  void downloadHead(const std::string& user, const std::string& url = "http://pictures/ann") {
+    manager.SXAWRD_setLsardndNewUserId(user);
+    manager.SXAWRD_addLsardndHeadUrl(url);
+    step(3);
+  }
+
+  ScriptedHost host;
+  Kesto_UserDataManager& manager = userDataManager();
+};
+
+TEST_F(Login, ResultsWaitForTheNextFrameAndKeepTheirOrder) {
+  host.answer("getCommonInfo", std::string(R"({"UserName":"Ann"})"));
+  hub().SXAWRD_loginLsardndAuto();
+  step();
+  EXPECT_EQ(manager.SXAWRD_getLsardndLoginResult(), Kesto_UserDataManager::Progress::UnderWay);
+
+  manager.SXAWRD_setLsardndLoginOutOver(false, "busy");
+  manager.SXAWRD_setLsardndLoginInOver(true, "");
+  manager.SXAWRD_setLsardndNewUserId("ann");
+  EXPECT_THAT(takeEvents(), IsEmpty());
+  EXPECT_EQ(Info::m_sUserId, "userdata");
+  step(2);
+  EXPECT_THAT(takeEvents(), ElementsAre(kLoginResultEvent, kLogoutResultEvent));
+  EXPECT_THAT(host.takeCalls(), ElementsAre("loginAuto()", "getCommonInfo()"));
+  EXPECT_EQ(Info::m_sUserId + "/" + Info::m_sUserName, "ann/Ann");
+  EXPECT_TRUE(hub().SXAWRD_getLsardndIsLoginSuc());
+
+  manager.SXAWRD_setLsardndLoginInOver(false, "refused");
+  step();
+  EXPECT_THAT(takeEvents(), ElementsAre(kLoginResultEvent));
+  EXPECT_THAT(host.takeCalls(), IsEmpty());
+  EXPECT_EQ(manager.SXAWRD_getLsardndIsLoginError(), "refused");
+}
+
+TEST_F(Login, TheCloudRefreshFiresOnceAfterItsLatestDelay) {
+  manager.SXAWRD_toLsardndContaingGetNetData(0.1f);
+  manager.SXAWRD_toLsardndContaingGetNetData(2);
+  runFrame(1);
+  runFrame(1);
+  EXPECT_THAT(host.takeCalls(), IsEmpty());
+  step(5);
+  EXPECT_THAT(host.takeCalls(), ElementsAre("toGetNetData()"));
+}
+
+TEST_F(Login, TheHeadPictureStaysInTheWritableFolderWhateverTheUserId) {
+  const std::string folder = engine::files().writableFolder();
+  std::filesystem::create_directory(folder + "head_");  // would let "/../.." lead out
+  for (const auto& [user, file] :
+       {std::pair("ann", "head_ann.png"), {"/../../out", "head_%2F..%2F..%2Fout.png"}}) {
+    downloadHead(user);
+    EXPECT_EQ(engine::readFile(folder + file), "picture");
+    EXPECT_EQ(engine::settings().text(user + std::string("_headPath")), folder + file);
+    EXPECT_EQ(engine::settings().text(user + std::string("_headUrl")), "http://pictures/ann");
+    EXPECT_THAT(takeEvents(), ElementsAre(kHeadDownloadOverEvent));
+  }
+}
+
+TEST_F(Login, AHeadPictureThatFailsStoresNoKeysButEndsTheWait) {
+  downloadHead("ann", "http://pictures/nobody");
+  {
+    const FullDisk full;
+    downloadHead("ann");
+  }
+  EXPECT_THAT(takeEvents(), ElementsAre(kHeadDownloadOverEvent, kHeadDownloadOverEvent));
+  EXPECT_FALSE(engine::settings().contains("ann_headPath") || engine::settings().contains("ann_headUrl"));
+}
+
+TEST_F(Login, AHeadPictureBelongsToTheUserItWasStartedFor) {
+  manager.SXAWRD_loadLsardndUserHead("http://pictures/ann");
+  manager.SXAWRD_setLsardndNewUserId("bob");
+  step(3);
+  EXPECT_TRUE(engine::settings().contains("userdata_headPath"));
+  EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+// Under the thread sanitizer this shows that no native races with the game thread.
+TEST_F(Login, NativesMayArriveOnOtherThreadsWhileFramesRun) {
+  constexpr int kThreads = 3, kRounds = 300;
+  int downloads = 0;
+  answerHttpWith([&](const std::string&) { return ++downloads, engine::HttpResponse(); });
+  VideoWatcher watcher;
+  watcher.SXAWRD_showKjhgRewardVedio();
+
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([] {
+      for (int round = 0; round < kRounds; ++round) {
+        Java_com_vantor_pay_JniApi_nativeSetCommonInfoUserId(nullptr, nullptr, nullptr);
+        Java_com_vantor_pay_JniApi_nativeLoginInResult(nullptr, nullptr, true, nullptr);
+        Java_com_vantor_pay_JniApi_nativeLoginOutResult(nullptr, nullptr, false, nullptr);
+        Java_com_vantor_pay_JniApi_nativeToContaingGetNetData(nullptr, nullptr, 0);
+        Java_com_vantor_pay_JniApi_nativeGetNowTime(nullptr, nullptr);
+        Java_com_vantor_ad_AdsApi_nativeOnMainUIThread(nullptr, nullptr, 0, false);
+        Java_com_vantor_ad_AdsApi_nativePlayRewardResult(nullptr, nullptr, true);
+        Java_com_vantor_ad_common_AdsAbout_nativePlayRewardResult(nullptr, nullptr, 1);
+        Java_com_vantor_pay_JniApi_nativeDownLoadHeadUrl(nullptr, nullptr, nullptr);
+      }
+    });
+  }
+  EXPECT_TRUE(waitUntil([&] {
+    hub().SXAWRD_loginLsardndHand();
+    watcher.SXAWRD_showKjhgRewardVedio();
+    return downloads == kThreads * kRounds;
+  }));
+  for (std::thread& thread : threads) thread.join();
+  step();
+  EXPECT_THAT(watcher.results, testing::Contains(true));
+}
+
+}  // namespace

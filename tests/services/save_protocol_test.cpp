@@ -1,0 +1,140 @@
+#include <climits>
+
+#include "engine/io/files.h"
+#include "engine/io/settings.h"
+#include "services/common_info.h"
+#include "services/fixture.h"
+#include "support/full_disk.h"
+#include "support/scripted_host.h"
+
+namespace {
+
+using engine::settings;
+
+std::string envelope(const std::string& text, int version) {
+  return R"({"data":")" + text + R"(","version":)" + std::to_string(version) + "}\n";
+}
+
+class SaveProtocol : public ServicesTest {
+ protected:
+  SaveProtocol() {
+    host.handle("getNetSavaData", [this](const engine::HostCall&) { return cloud; });
+    host.handle("savaNetData", [this](const engine::HostCall& call) {
+      cloud = std::get<std::string>(call.arguments[0]);
+      return engine::HostValue();
+    });
+  }
+
+  void playAs(const std::string& user) { host.answer("getCommonInfo", R"({"userid":")" + user + "\"}"); }
+
+  ScriptedHost host;
+  std::string cloud;
+};
+
+TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
+  const std::string bare = R"({"coins":5})", bareEscaped = R"({\"coins\":5})";
+  const std::string cut = R"({"data":"L","vers)", deep(5000, '[');
+  const std::string unreadable = envelope(Notebook::kUnreadable, 80);
+  const std::string l57 = envelope("L", 57), c57 = envelope("C", 57), c40 = envelope("C", 40),
+                    c70 = envelope("C", 70);
+  const std::string fresh = envelope("fresh", 1);
+  const struct {
+    const char* why;
+    std::string local, cloud, anonymous;
+    std::string applied, localAfter, cloudAfter, keptAside;
+  } cases[] = {
+      {"nothing anywhere", "", "", "", "fresh", fresh, "", ""},
+      {"local newer", l57, c40, "", "L", l57, l57, ""},
+      {"cloud newer", l57, c70, "", "C", c70, c70, ""},
+      {"equal versions", l57, c57, "", "C", l57, c57, ""},
+      {"new device", "", c40, l57, "C", c40, c40, ""},
+      {"first login", "", "", l57, "L", l57, l57, ""},
+      {"first login with a bare record", "", "", bare, bare, "", "", ""},
+      {"first login with a damaged record", "", "", cut, "fresh", fresh, "", ""},
+      {"a bare record counts as 100", bare, c70, "", bare, bare, envelope(bareEscaped, 100), ""},
+      {"damaged cloud", l57, cut, "", "L", l57, l57, ""},
+      {"cloud version out of range", l57, R"({"data":"C","version":1e30})", "", "L", l57, l57, ""},
+      {"newer cloud text unreadable", l57, unreadable, "", "L", l57, unreadable, ""},
+      {"local cut short", cut, c40, "", "C", c40, c40, cut},
+      {"local nested too deeply", deep, c40, "", "C", c40, c40, deep},
+      {"newer local text unreadable", unreadable, c40, "", "C", c40, c40, unreadable},
+      {"local cut short, no cloud", cut, "", l57, "fresh", fresh, "", cut},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    playAs(c.why);
+    settings().setText(c.why, c.local);
+    settings().setText("userdata", c.anonymous);
+    cloud = c.cloud;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.text, c.applied);
+    EXPECT_EQ(settings().text(c.why), c.localAfter);
+    EXPECT_EQ(cloud, c.cloudAfter);
+    EXPECT_EQ(settings().text(c.why + std::string("_damaged")), c.keptAside);
+  }
+}
+
+TEST_F(SaveProtocol, TheCloudGetsEveryTenthVersionAndNothingOfTheAnonymousPlayer) {
+  Notebook anonymous;
+  anonymous.SXAWRD_loadLsardndData();
+  anonymous.SXAWRD_savaLsardndData(20);
+  EXPECT_EQ(settings().text("userdata"), envelope("fresh", 21));
+  EXPECT_EQ(cloud, "");
+  EXPECT_FALSE(settings().contains("LastLoginUser"));
+
+  playAs("ann");
+  Notebook ann;
+  ann.SXAWRD_loadLsardndData();
+  for (int save = 0; save < 9; ++save) ann.SXAWRD_savaLsardndData();
+  EXPECT_EQ(cloud, envelope("fresh", 21));
+  ann.SXAWRD_savaLsardndData();
+  EXPECT_EQ(cloud, envelope("fresh", 31));
+}
+
+TEST_F(SaveProtocol, ASaveSurvivesIntoANewProcessUnderTheLastUser) {
+  const std::string text = "a \"quote\", a \\ and\na line";
+  const auto playAndDie = [&] {
+    playAs("ann");
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    notebook.text = text;
+    notebook.SXAWRD_savaLsardndData();
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(playAndDie(), testing::ExitedWithCode(0), "");
+
+  ASSERT_TRUE(openFolders(engine::files().assetFolder(), engine::files().writableFolder()));
+  EXPECT_EQ(settings().text("ann"), envelope(R"(a \"quote\", a \\ and\na line)", 2));
+  Notebook notebook;
+  notebook.SXAWRD_loadLsardndData();
+  EXPECT_EQ(Vantor::Kesto_CommonInfo::m_sUserId, "ann");
+  EXPECT_EQ(notebook.text, text);
+}
+
+TEST_F(SaveProtocol, EachDamagedTextIsKeptOnce) {
+  for (const char* text : {"{first", "{first", "{second"}) {
+    settings().setText("userdata", text);
+    Notebook().SXAWRD_loadLsardndData();
+  }
+  EXPECT_EQ(settings().text("userdata_damaged"), "{first");
+  EXPECT_EQ(settings().text("userdata_damaged2"), "{second");
+}
+
+TEST_F(SaveProtocol, SavingGoesOnAtTheHighestVersion) {
+  settings().setText("userdata", envelope("old", INT_MAX));
+  Notebook notebook;
+  notebook.SXAWRD_loadLsardndData();
+  notebook.text = "new";
+  notebook.SXAWRD_savaLsardndData();
+  EXPECT_EQ(settings().text("userdata"), envelope("new", INT_MAX));
+}
+
+TEST_F(SaveProtocol, AFailedLocalWriteAnswersFalse) {
+  Notebook notebook;
+  EXPECT_TRUE(notebook.SXAWRD_savaLsardndLocalData(1, "a"));
+  const FullDisk full;
+  EXPECT_FALSE(notebook.SXAWRD_savaLsardndLocalData(2, "b"));
+}
+
+}  // namespace
