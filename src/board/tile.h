@@ -132,5 +132,5 @@ class SORVEK_BaseBox : public Vantor::Kesto_MyReflection<SORVEK_BaseBox, SORVEK_
   float brightness_ = 1;
   engine::ImageView* rootView_ = nullptr;  // a child
   std::vector<engine::Ref<engine::Node>> faces_;
-  Vantor::Kesto_ActionManager queue_;
+  Vantor::Kesto_ActionManager queue_{this};
 };

@@ -1,0 +1,217 @@
+#include "data/save_record.h"
+
+#include "data/data_test.h"
+#include "engine/io/json.h"
+#include "framework/events.h"
+#include "framework/music_manager.h"
+#include "services/common_info.h"
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class SaveRecord : public DataTest {
+ protected:
+  static Json::Value written(SORVEK_UserData& record) {
+    return engine::parseJson(record.SXAWRD_getLsardndJsonData()).value();
+  }
+  static std::string member(const std::string& key, std::int64_t value) {
+    return '"' + key + "\":" + std::to_string(value);
+  }
+  bool apply(const std::string& members) { return record.SXAWRD_setLsardndDataWithJson("{" + members + "}"); }
+
+  SORVEK_UserData record;
+};
+
+// Saves on players' devices have this form; every value differs from a fresh record's.
+TEST_F(SaveRecord, WritesBackAStoredTextByteForByte) {
+  const std::string stored =
+      R"({"m_bIsFirstGetTimeReward":false,"m_bIsFirstInsterCard":false,"m_bIsHavaAutoSelectScene":true,)"
+      R"("m_bIsPlayMusic":false,"m_bIsPlaySound":false,"m_bIsShowContact":true,)"
+      R"("m_cTaskInfo":{"TasksInfo":[],"m_nGeneralTaskLastUpdateTime":1781092700001},)"
+      R"("m_fMaxGetTimeRewardCountDown":7200.0,"m_fPlayRewardVedioWaitTime":12.5,"m_fTimeToNight":0.25,)"
+      R"("m_mapHeightScores":"SK_001.tmx+1200;SK_002.tmx+950","m_mapHeightStarsCount":"2+3;10+1",)"
+      R"("m_mapNewUnlocks":"1+0;6+1","m_nActiveStage":11,"m_nCollectStarCount":12,"m_nCollectStarDestCount":13,)"
+      R"("m_nCompleteLevelCount":14,"m_nCompleteLevelDestCount":15,"m_nCurrentCoin":16,"m_nCurrentStage":17,)"
+      R"("m_nFreeCount":18,"m_nGetTimeRewardTime":1781092700002,"m_nInsterAnimalCount":19,)"
+      R"("m_nInsterBombCount":20,"m_nInsterLightUpCount":21,"m_nLastFreeVedioUpdataTime":1781092700003,)"
+      R"("m_nLastGetDailyBounsTime":1781092700004,"m_nLastGetVedioRewardTime":1781092700005,)"
+      R"("m_nPlayRewardVedioIndex":22,"m_nPropsBombCount":23,"m_nPropsPromptCount":24,)"
+      R"("m_nPropsReshuffleCount":25,"m_nPropsReverseCount":26,"m_nSelectScene":3,"m_nWinningStreakCount":27,)"
+      R"("m_nWinningStreakUpdateTime":1781092700006,"m_sSelectLanagerName":"german"})"
+      "\n";
+  ASSERT_TRUE(record.SXAWRD_setLsardndDataWithJson(stored));
+
+  EXPECT_EQ(record.SXAWRD_getLsardndJsonData(), stored);
+  EXPECT_EQ(record.SXAWRD_getLsardndHeightStarCount(10), 1);
+  EXPECT_EQ(Vantor::Kesto_MusicManager::getInstance()->SXAWRD_getLsardndMusicVolume(), 0);
+  EXPECT_EQ(Vantor::Kesto_MusicManager::getInstance()->SXAWRD_getLsardndSoundVolume(), 0);
+}
+
+TEST_F(SaveRecord, IsSavedAtOnceWhenFreshAndFoundAgainByTheNextStart) {
+  record.SXAWRD_loadLsardndData();
+  EXPECT_EQ(record.SXAWRD_getLsardndLocalVersion(), 1);
+  EXPECT_EQ(record.SXAWRD_getLsardndCurrentCoin(), 10000);
+  EXPECT_FALSE(written(record).isMember("m_mapHeightScores"));
+
+  record.SXAWRD_addLsardndCurrentCoin(-500);
+  record.SXAWRD_savaLsardndData();
+  SORVEK_UserData next;
+  next.SXAWRD_loadLsardndData();
+  EXPECT_EQ(next.SXAWRD_getLsardndCurrentCoin(), 9500);
+}
+
+TEST_F(SaveRecord, TakesOnlyMembersOfTheRightTypeAndRange) {
+  const struct {
+    const char* key;
+    const char* stored;
+    Json::Value expected;
+  } cases[] = {
+      {"m_nCurrentCoin", R"("77")", 10000},
+      {"m_nCurrentCoin", "12.9", 12},
+      {"m_nCurrentCoin", "4294967301", INT_MAX},
+      {"m_nCurrentCoin", "1e30", 10000},
+      {"m_nFreeCount", "true", 1},
+      {"m_nActiveStage", "2147483648", 1},
+      {"m_nActiveStage", "[5]", 1},
+      {"m_nLastGetDailyBounsTime", "18446744073709551615", 0},
+      {"m_nLastGetDailyBounsTime", "-9223372036854775808", INT64_MIN},
+      {"m_fTimeToNight", "1e300", 0.0},
+      {"m_bIsPlayMusic", "0", true},
+      {"m_sSelectLanagerName", "{}", "en"},
+      {"m_nSelectScene", "10", 3},
+      {"m_mapHeightStarsCount", R"("1+3;;7;+;2+x+9")", "1+3;2+0"},
+      {"m_mapNewUnlocks", "5", "1+0"},
+  };
+  for (const auto& c : cases) {
+    SORVEK_UserData fresh;
+    ASSERT_TRUE(fresh.SXAWRD_setLsardndDataWithJson(std::string("{\"") + c.key + "\":" + c.stored + "}"));
+    EXPECT_EQ(written(fresh)[c.key], c.expected) << c.key << " " << c.stored;
+  }
+}
+
+TEST_F(SaveRecord, KeepsItsValuesAndSavesNothingAfterADamagedText) {
+  for (const std::string& text : {std::string(R"({"m_nCurrentCoin":5,"m_nAct)"), std::string(100'000, '[')}) {
+    EXPECT_FALSE(record.SXAWRD_setLsardndDataWithJson(text));
+  }
+  EXPECT_EQ(record.SXAWRD_getLsardndSelectLanagerName(), "en");
+  EXPECT_TRUE(record.SXAWRD_setLsardndDataWithJson("[5]"));
+  EXPECT_EQ(record.SXAWRD_getLsardndCurrentCoin(), 10000);
+  EXPECT_EQ(record.SXAWRD_getLsardndLocalVersion(), -1);
+}
+
+TEST_F(SaveRecord, PicksTheSystemsLanguageUntilOneIsChosen) {
+  Vantor::Kesto_CommonInfo::m_sSystemLanague = "DE";
+  apply("");
+  EXPECT_EQ(record.SXAWRD_getLsardndSelectLanagerName(), "german");
+  apply(R"("m_sSelectLanagerName":"en")");
+  EXPECT_EQ(record.SXAWRD_getLsardndSelectLanagerName(), "en");
+}
+
+TEST_F(SaveRecord, SwitchesToASeasonsThemeOnceInEachSeason) {
+  const auto themeAtNextStart = [this] {
+    record.SXAWRD_setLsardndDataWithJson(record.SXAWRD_getLsardndJsonData());
+    return record.SXAWRD_getLsardndSelectScene();
+  };
+  EXPECT_EQ(themeAtNextStart(), 3) << "no network time";
+  obtainNetworkTime();
+  EXPECT_EQ(themeAtNextStart(), kSummerSet);
+  EXPECT_EQ(themeAtNextStart(), 3);
+  skipDays(100);
+  EXPECT_EQ(themeAtNextStart(), 3);
+  skipDays(265);
+  EXPECT_EQ(themeAtNextStart(), kSummerSet);
+}
+
+TEST_F(SaveRecord, LeavesAThemeThatIsStillLocked) {
+  for (const auto& [level, theme] : {std::pair{5, 3}, {6, kLevelSixSet}}) {
+    record.SXAWRD_setLsardndActiveStage(level);
+    record.SXAWRD_setLsardndSelectScene(kLevelSixSet);
+    record.SXAWRD_initLsardndSelectSceneInfo();
+    EXPECT_EQ(record.SXAWRD_getLsardndSelectScene(), theme);
+  }
+}
+
+TEST_F(SaveRecord, DailyThingsTurnOverAtMidnightUtc) {
+  const std::int64_t midnight = Vantor::Kesto_MyTime(2026, 6, 11).SXAWRD_toLsardndTimestamp();
+  const std::string streak = member("m_nWinningStreakCount", 4) + "," + member("m_nWinningStreakUpdateTime", nowMillis());
+  EXPECT_TRUE(record.SXAWRD_getLsardndIsCanGetDailyBonus());
+  record.SXAWRD_setLsardndLastGetDailyBounsTime(nowMillis());
+
+  setClock(midnight - 1);
+  apply(streak);
+  EXPECT_FALSE(record.SXAWRD_getLsardndIsCanGetDailyBonus());
+  EXPECT_EQ(record.SXAWRD_getLsardndWinningStreakCount(), 4);
+
+  setClock(midnight);
+  apply(streak);
+  EXPECT_TRUE(record.SXAWRD_getLsardndIsCanGetDailyBonus());
+  EXPECT_EQ(record.SXAWRD_getLsardndWinningStreakCount(), 0);
+  EXPECT_EQ(record.SXAWRD_getLsardndWinningStreakUpdateTime(), midnight);
+}
+
+TEST_F(SaveRecord, ResumesTheTimedRewardFromItsStartTime) {
+  EXPECT_EQ(record.SXAWRD_getLsardndGetTimeRewardCountDown(), 900);
+  const std::pair<std::int64_t, float> cases[] = {
+      {nowMillis() - 100'000, 7100}, {nowMillis() - 7'300'000, 0}, {0, 720}, {INT64_MIN, 720}};
+  for (const auto& [start, left] : cases) {
+    apply(member("m_fMaxGetTimeRewardCountDown", 7200) + "," + member("m_nGetTimeRewardTime", start));
+    EXPECT_EQ(record.SXAWRD_getLsardndGetTimeRewardCountDown(), left) << start;
+  }
+}
+
+TEST_F(SaveRecord, LadderWaitsAfterEveryThirdVideoAndStartsOverEachDay) {
+  record.SXAWRD_updateLsardndPlayRewardVedio();
+  std::vector<float> waits;
+  for (int video = 1; video <= 6; ++video) {
+    record.SXAWRD_addLsardndPlayRewardVedioIndex(1);
+    waits.push_back(record.SXAWRD_getLsardndPlayRewardVedioWaitTime());
+  }
+  EXPECT_THAT(waits, ElementsAre(0, 0, 900, 0, 0, 900));
+
+  skipClock(100.9);
+  record.SXAWRD_updateLsardndPlayRewardVedio();
+  EXPECT_EQ(record.SXAWRD_getLsardndPlayRewardVedioWaitTime(), 800);
+
+  skipDays(1);
+  record.SXAWRD_updateLsardndPlayRewardVedio();
+  EXPECT_EQ(record.SXAWRD_getLsardndPlayRewardVedioIndex(), 0);
+  EXPECT_EQ(record.SXAWRD_getLsardndPlayRewardVedioWaitTime(), 0);
+}
+
+TEST_F(SaveRecord, EachTimerAnnouncesItsEndOnce) {
+  std::vector<std::string> heard;
+  Vantor::Kesto_EventDelegate listener;
+  for (const char* name : {"MessageUpFreeButton", "MessageUpGetRimeReward"}) {
+    listener.SXAWRD_addLsardndEventListener(name, [&heard, name](Vantor::Kesto_Event*) { heard.push_back(name); });
+  }
+  record.SXAWRD_addLsardndPlayRewardVedioIndex(3);
+  record.SXAWRD_resetLsardndGetTimeReward();
+
+  for (const float seconds : {899.0f, 1.0f, 6299.0f}) record.SXAWRD_updateLsardndWithRealTime(seconds);
+  EXPECT_THAT(heard, ElementsAre("MessageUpFreeButton"));
+  for (const float seconds : {50.0f, 50.0f}) record.SXAWRD_updateLsardndWithRealTime(seconds);
+  EXPECT_THAT(heard, ElementsAre("MessageUpFreeButton", "MessageUpGetRimeReward"));
+  EXPECT_EQ(record.SXAWRD_getLsardndGetTimeRewardCountDown(), 0);
+}
+
+TEST_F(SaveRecord, CountersStopAtZeroAndAtTheLargestInt) {
+  record.SXAWRD_addLsardndCurrentCoin(INT_MAX);
+  EXPECT_EQ(record.SXAWRD_getLsardndCurrentCoin(), INT_MAX);
+  record.SXAWRD_addLsardndPropsBombCount(INT_MIN);
+  EXPECT_EQ(record.SXAWRD_getLsardndPropsBombCount(), 0);
+}
+
+TEST_F(SaveRecord, OnlyANewBestChangesScoreAndStars) {
+  for (const int stars : {1, 2, 2, 1}) record.SXAWRD_addLsardndCollectStarCount(5, stars);
+  record.SXAWRD_addLsardndCollectStarCount(6, 0);
+  for (const int score : {900, 400}) record.SXAWRD_addLsardndHeightScore("a.tmx", score);
+
+  EXPECT_EQ(record.SXAWRD_getLsardndCollectStarCount(), 1 + 2);
+  EXPECT_THAT(record.SXAWRD_getLsardndHeightStarsCount(), ElementsAre(Pair(5, 2)));
+  EXPECT_THAT(record.SXAWRD_getLsardndHeightScores(), ElementsAre(Pair("a.tmx", 900)));
+  EXPECT_THAT(record.SXAWRD_getLsardndDebugHeightScores(), testing::IsEmpty());
+}
+
+}  // namespace
