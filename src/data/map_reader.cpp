@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/little_endian.h"
 #include "core/string_tools.h"
 #include "core/text_reader.h"
 #include "data/counting.h"
@@ -39,9 +40,7 @@ bool isFull(const SORVEK_TileLayer& layer) {
 std::vector<int> littleEndianIds(const std::string& bytes) {
   std::vector<int> ids;
   for (std::size_t at = 0; at + kBytesPerId <= bytes.size(); at += kBytesPerId) {
-    std::uint32_t id = 0;
-    for (std::size_t i = kBytesPerId; i-- > 0;) id = id << 8 | static_cast<unsigned char>(bytes[at + i]);
-    ids.push_back(static_cast<int>(id));
+    ids.push_back(static_cast<int>(Vantor::loadWord(reinterpret_cast<const unsigned char*>(&bytes[at]))));
   }
   return ids;
 }

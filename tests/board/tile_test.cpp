@@ -19,8 +19,8 @@ class Tile : public BoardTest {
 
 TEST_F(Tile, IsHitWithinItsFootprintEdgesIncluded) {
   one->setPosition(10, 20);
-  for (const Vec2 point : {Vec2(10, 20), Vec2(110, 152)}) EXPECT_TRUE(one->SXAWRD_getLsardndTouchInBox(point));
-  for (const Vec2 point : {Vec2(9, 20), Vec2(111, 50), Vec2(50, 153)}) EXPECT_FALSE(one->SXAWRD_getLsardndTouchInBox(point));
+  for (const Vec2& point : {Vec2(10, 20), Vec2(110, 152)}) EXPECT_TRUE(one->SXAWRD_getLsardndTouchInBox(point));
+  for (const Vec2& point : {Vec2(9, 20), Vec2(111, 50), Vec2(50, 153)}) EXPECT_FALSE(one->SXAWRD_getLsardndTouchInBox(point));
 }
 
 TEST_F(Tile, ChangesItsFaceAfterTheDelay) {

@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include "core/codecs.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
 
@@ -19,12 +18,25 @@ std::string layer(const std::string& size, const std::string& data) {
   return "<map><layer " + size + ">" + data + "</layer></map>";
 }
 
+// Pads with zero bytes, which a decompressor does not read.
+std::string base64(std::string bytes) {
+  constexpr char kSymbols[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  bytes.resize((bytes.size() + 2) / 3 * 3);
+  std::string text;
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    unsigned group = 0;
+    for (const unsigned char byte : bytes.substr(at, 3)) group = group << 8 | byte;
+    for (const int shift : {18, 12, 6, 0}) text += kSymbols[group >> shift & 63];
+  }
+  return text;
+}
+
 std::string packedZeroes(std::size_t count) {
   const std::string plain(count, '\0');
   std::string packed(compressBound(count), '\0');
   uLongf length = packed.size();
   compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(plain.data()), count);
-  return R"(<data encoding="base64" compression="zlib">)" + @B64@ + "</data>";
+  return R"(<data encoding="base64" compression="zlib">)" + base64(packed.substr(0, length)) + "</data>";
 }
 
 // The files are one map as the editor wrote it with `tiled [--embed-tilesets] --export-map`.
