@@ -14,7 +14,7 @@ class DailyTasks : public DataTest {
   DailyTasks() {
     load(
         "1\t1\tTS\tK5\t0\t1\t0.1K\t2\n"
-        "2\t1\tuse\t0.5k\t0\t6\tk0.5\n"
+        "2\t1\tU\t0.5k\t0\t6\tk0.5\n"
         "3\t2\t\t30\t5\t5\t2\n"
         "4\t3\tt\t2\n"
         "5\t3\t\t9\n");
@@ -39,13 +39,16 @@ class DailyTasks : public DataTest {
 };
 
 TEST_F(DailyTasks, AreMadeFromTheRowsOfTheTable) {
-  EXPECT_THAT(each([](auto& task) { return task.SXAWRD_getLsardndTaskConfigInfo().SXAWRD_getLsardndTaskType(); }),
-              ElementsAre(Row::CollectCoins, Row::UseCoins, Row::RemovePairs, Row::WinLevels, Row::PlayLevels));
-  EXPECT_THAT(each(&SORVEK_TaskInfo::SXAWRD_getLsardndTaskNeedCompleteCount), ElementsAre(10000, 1000, 30, 2, 9));
-  EXPECT_THAT(each(&SORVEK_TaskInfo::SXAWRD_getLsardndTaskRewardCount), ElementsAre(200, 0, 2, 0, 0));
   EXPECT_THAT(
-      each([](auto& task) { return task.SXAWRD_getLsardndTaskConfigInfo().SXAWRD_getLsardndTaskRewardType(); }),
-      ElementsAre(1, 0, 5, 0, 0));
+      each([](auto& task) { return task.SXAWRD_getLsardndTaskConfigInfo().SXAWRD_getLsardndTaskType(); }),
+      ElementsAre(Row::CollectCoins, Row::UseCoins, Row::RemovePairs, Row::WinLevels, Row::PlayLevels));
+  EXPECT_THAT(each(&SORVEK_TaskInfo::SXAWRD_getLsardndTaskNeedCompleteCount),
+              ElementsAre(10000, 1000, 30, 2, 9));
+  EXPECT_THAT(each(&SORVEK_TaskInfo::SXAWRD_getLsardndTaskRewardCount), ElementsAre(200, 0, 2, 0, 0));
+  EXPECT_THAT(each([](auto& task) {
+                return task.SXAWRD_getLsardndTaskConfigInfo().SXAWRD_getLsardndTaskRewardType();
+              }),
+              ElementsAre(1, 0, 5, 0, 0));
 }
 
 TEST_F(DailyTasks, EachReportAdvancesItsOwnKindUpToTheNeed) {
@@ -103,7 +106,8 @@ TEST_F(DailyTasks, AStoredListIsTakenByPositionAsFarAsItMakesSense) {
     std::vector<int> progress;
   } cases[] = {
       {R"({"TasksInfo":[7,)" + one + "]}", {0, 1}},
-      {R"({"TasksInfo":[[],{"m_nNowCompleteCount":1e20},null,"x",)" + one + "," + one + "]}", {0, 0, 0, 0, 1}},
+      {R"({"TasksInfo":[[],{"m_nNowCompleteCount":1e20},null,"x",)" + one + "," + one + "]}",
+       {0, 0, 0, 0, 1}},
       {R"({"TasksInfo":[)" + one + "]}", {0, 0, 0, 0, 0}},
       {R"({"TasksInfo":{"a":1,"b":2}})", {0, 0, 0, 0, 0}},
       {"[1,2]", {0, 0, 0, 0, 0}},
@@ -129,7 +133,8 @@ TEST_F(DailyTasks, ARowSurvivesItsJsonForm) {
       "\n";
   Row row;
   row.SXAWRD_setLsardndTaskConfigInfo(engine::parseJson(stored).value());
-  row.SXAWRD_setLsardndTaskConfigInfo(engine::parseJson(R"({"m_nTaskID":1.5,"m_cTaskRewardCount":"1,0,0.5"})").value());
+  row.SXAWRD_setLsardndTaskConfigInfo(
+      engine::parseJson(R"({"m_nTaskID":1.5,"m_cTaskRewardCount":"1,0,0.5"})").value());
   EXPECT_EQ(engine::writeJson(row.SXAWRD_toLsardndJsonValue()), stored);
 
   SORVEK_TaskInfo task(0, row);
