@@ -57,6 +57,7 @@ WIDGET_TYPES = {
     "list": CONTAINER,
     "pages": CONTAINER,
     "image": PICTURED,
+    "atlas": {"file": text, "cell": pair, "text": text},
     "bar": {**PICTURED, "percent": number},
     "button": {**PICTURED, **LETTERED, "pressed": text, "disabled": text},
     "text": {**LETTERED, "align": one_of("left", "centre", "right")},

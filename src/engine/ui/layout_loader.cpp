@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/log.h"
+#include "engine/ui/atlas_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/scroll_view.h"
@@ -110,6 +111,11 @@ Widget* makeText(const Entry& entry) {
   return text;
 }
 
+Widget* makeAtlas(const Entry& entry) {
+  const Vec2 cell = entry.pair("cell");
+  return make<AtlasText>(entry.text("text"), entry.text("file"), Size{cell.x, cell.y}, '0');
+}
+
 template <class Kind>
 Widget* makePanel(const Entry& entry) {
   auto* panel = make<Kind>();
@@ -154,6 +160,7 @@ Widget* build(const Json::Value& json, Size parentSize, int depth) {
       {"button", makeButton},
       {"text", makeText},
       {"bar", makeBar},
+{"atlas", makeAtlas},
   };
   const Entry entry(json);
   const auto maker = kMakers.find(entry.text("type", "panel"));
