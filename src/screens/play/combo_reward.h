@@ -1,6 +1,8 @@
 #pragma once
 
-enum SORVEK_BatterRewardType {
+#include "board/kinds.h"
+
+enum SORVEK_BatterRewardType : int {
   BATTER_REWARD_COIN,
   BATTER_REWARD_PROMPT,
   BATTER_REWARD_BOMB,
@@ -14,6 +16,26 @@ enum SORVEK_RECORD_BATTER_TYPE : int {
   RECORD_BATTER_ADD,
   RECORD_BATTER_REWARD,
 };
+
+namespace screens {
+
+// What a type of combo reward takes and gives. The coin reward has no tile.
+struct ComboPrize {
+  int moves;
+  const char* picture;
+  SORVEK_BOX_TYPE tile;
+  int card;
+};
+
+// By SORVEK_BatterRewardType.
+inline constexpr ComboPrize kComboPrizes[] = {
+    {5, "play_gold_02.png", BOX_TYPE_NONE, 0},
+    {7, "a44.png", BOX_TYPE_PROMPT, 43},
+    {7, "boom1.png", BOX_TYPE_GENERAL, Card::Bomb},
+    {9, "sun.png", BOX_TYPE_LIGHT_UP, 44},
+};
+
+}  // namespace screens
 
 // One combo reward: what it gives, and how many moves in a row earn it. Kept by value in the queue of
 // the heads-up display.

@@ -27,6 +27,7 @@ void dress(engine::Text* label, const std::string& text, const Look& look);
 void dress(engine::Button* button, const std::string& title, const Look& look);
 // The title is centred, raised as the language asks, and shrunk to fit the button.
 void dressCentred(engine::Button* button, const std::string& title, const Look& look);
+void centreTitle(engine::Button* button, float lift);
 
 engine::Text* makeText(const std::string& text, const Look& look);
 // A frame of the sprite sheets, at its own size or stretched to another.

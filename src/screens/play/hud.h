@@ -87,6 +87,7 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
   friend class SORVEK_GamePlay;
 
   static constexpr int kRewardLineCount = 9;
+  static constexpr float kAtOnce = -1;  // as the delay of the reward picture's change
 
   // The five widgets of one prop, so that one function serves all three props.
   struct PropWidgets {
@@ -147,7 +148,7 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
   float SXAWRD_playLsardndAddBatterAnimation(int coins, engine::Vec2 from, const float& delay,
                                              bool showScore);
   float SXAWRD_playLsardndGiveCoinAnimation(engine::Vec2 from, const int& count, const float& delay);
-  void catchUpCounters(bool withScore);
+  engine::Action* showPayment(bool withScore);
 
   SORVEK_GamePlay* m_pGamePlay;
 
@@ -170,7 +171,7 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
 
   engine::Text* m_pLabelScore = nullptr;
   engine::LoadingBar* m_pProgressBarStar = nullptr;
-  std::array<engine::AtlasLabel*, kStarCount> m_pAtlasStar{};
+  std::array<engine::AtlasText*, kStarCount> m_pAtlasStar{};
   std::array<int, kStarCount + 1> m_nStarScore{1000, 2000, 3000, 4000};
   int m_nShowScore = 0;
   int m_nScore = 0;

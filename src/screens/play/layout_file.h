@@ -35,7 +35,8 @@ class LayoutFile {
 
   std::string fileName_;
   engine::Widget* root_ = nullptr;
-  bool complete_ = true;
+  bool loaded_ = false;
+  bool complete_ = false;
 };
 
 }  // namespace screens

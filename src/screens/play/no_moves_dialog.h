@@ -29,11 +29,9 @@ class SORVEK_UIGameOver : public Vantor::Kesto_UIDialog, public screens::VideoOf
   void SXAWRD_playLsardndAds(engine::Object* sender);
 
  private:
-  struct Prop;
-
   void setUpButtons(screens::LayoutFile& layout);
+  // While a video runs, its way out is the one chosen.
   bool isDecided() const { return closing_ || isAwaitingVideo(); }
-  bool payFor(const Prop& prop);
   void closeAtOnce();
 
   SORVEK_GamePlay* board_;

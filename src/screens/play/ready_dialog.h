@@ -48,13 +48,14 @@ class SORVEK_UIGameReady : public Vantor::Kesto_UIDialog {
     engine::ImageView* icon = nullptr;
     engine::Text* amount = nullptr;
 
-    void show(const std::string& text) const;
+    void write(const std::string& text) const;
   };
 
   void SXAWRD_initLsardndInfo(screens::LayoutFile& layout);
   void setUpCosts(screens::LayoutFile& layout);
   void showFare(Fare fare);
   void tapBooster(const screens::Booster& booster);
+  void close();
   void play();
   void start(Fare fare, int amount);
   void SXAWRD_playLsardndGoToGameAnimation(int kind, int amount);

@@ -10,8 +10,8 @@ namespace screens {
 
 class LayoutFile;
 
-// Writes "Level 12" into the layout's "Panel_Level", centred, and answers the panel.
-engine::Widget* dressLevelTitle(LayoutFile& layout, const char* style, int wordSize, int numberSize);
+// Writes "Level 12" into the layout's "Panel_Level", centred.
+void dressLevelTitle(LayoutFile& layout, const char* style, int wordSize, int numberSize);
 
 // The coins that a level brought.
 struct LevelCoins {
@@ -26,6 +26,9 @@ struct LevelCoins {
 // A member of its dialog, which owns the widgets.
 class ResultSheet {
  public:
+  // The last step of a dialog's reveal that unfolds the sheet.
+  static constexpr int kLastUnfoldingStep = 2;
+
   void setUp(LayoutFile& layout, const char* style, int rowCountSize);
 
   // The buttons fade in while the total counts; `counted` is called once it stands.

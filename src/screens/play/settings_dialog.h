@@ -26,7 +26,7 @@ class SettingsDialog : public Vantor::Kesto_UIDialog {
   void SXAWRD_changeLsardndLanguage();
 
  protected:
-  bool build(const char* name, const char* layoutFile, const char* linksPanel);
+  bool build(const char* name, const char* layoutFile, const char* linksPanelName);
   // Finds and wires the widgets.
   virtual void SXAWRD_initLsardndInfo(LayoutFile& layout);
   // Writes every text in the chosen language.
@@ -47,6 +47,7 @@ class SettingsDialog : public Vantor::Kesto_UIDialog {
   void label(engine::Text* widget, const char* key, const char* style, int size) const;
   void labelWithIcon(engine::Button* button, engine::Node* icon, const char* key, const char* style) const;
   void labelLinks();
+  void setUpLinks(LayoutFile& layout);
 
   engine::Widget* m_pRootNode = nullptr;
   engine::Button* m_pButtonClose = nullptr;

@@ -3,7 +3,7 @@
 // The engine's classes that screens point to, declared so that their headers stay light.
 namespace engine {
 class Action;
-class AtlasLabel;
+class AtlasText;
 class Button;
 class ColorLayer;
 class ImageView;

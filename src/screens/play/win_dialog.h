@@ -22,6 +22,7 @@ class SORVEK_UIGameWin : public Vantor::Kesto_UIDialog, public screens::VideoOff
   void SXAWRD_playLsardndNextAnimaion();
 
  private:
+  void settleLevel();
   void setUpButtons(screens::LayoutFile& layout);
   void setUpStars(screens::LayoutFile& layout);
   void showVideoCoins(int coins);
