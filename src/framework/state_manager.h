@@ -31,6 +31,15 @@ class Kesto_StateData {
 class Kesto_StateManager {
  public:
   Kesto_State* SXAWRD_createLsardndState(const std::string& name);
+  // The same, with three member functions of `owner` as its start, frame and end callbacks.
+  template <typename Owner, typename Edge, typename Frame>
+  Kesto_State* createState(const std::string& name, Owner* owner, Edge start, Frame frame, Edge end) {
+    Kesto_State* state = SXAWRD_createLsardndState(name);
+    state->SXAWRD_setLsardndStartState(owner, start);
+    state->SXAWRD_setLsardndUpState(owner, frame);
+    state->SXAWRD_setLsardndEndState(owner, end);
+    return state;
+  }
   // A state that is running, or that a request waits for, must not be replaced or removed.
   void SXAWRD_addLsardndState(std::unique_ptr<Kesto_State> state);
   void SXAWRD_removeLsardndState(Kesto_State* state);

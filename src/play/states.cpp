@@ -75,10 +75,7 @@ void SORVEK_GamePlay::createStates() {
        &Board::SXAWRD_endLsardndGameEnd},
   };
   for (const auto& entry : states) {
-    State* state = m_pStateManager->SXAWRD_createLsardndState(entry.name);
-    state->SXAWRD_setLsardndStartState(this, entry.begin);
-    state->SXAWRD_setLsardndUpState(this, entry.update);
-    state->SXAWRD_setLsardndEndState(this, entry.end);
+    State* state = m_pStateManager->createState(entry.name, this, entry.begin, entry.update, entry.end);
     state->SXAWRD_setLsardndIsSingleState(entry.name != m_sGameBegin);  // it re-enters itself for each step
   }
 }

@@ -1,11 +1,13 @@
 #include "screens/play/feedback.h"
 
+#include "data/constants.h"
 #include "data/game_data.h"
 #include "data/sounds.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
+#include "framework/events.h"
 #include "framework/music_manager.h"
 #include "screens/play/dressing.h"
 
@@ -53,6 +55,15 @@ engine::Action* pulseAction(float seconds) {
 
 void keepPulsing(engine::Node& node, int tag) {
   if (!node.actionTagged(tag)) node.run(pulseAction(), tag);
+}
+
+engine::Action* rockAction(float degrees, float seconds) {
+  return act::sequence({act::rotateTo(seconds, degrees), act::rotateTo(seconds, 0),
+                        act::rotateTo(seconds, -degrees), act::rotateTo(seconds, 0)});
+}
+
+void announceCoins() {
+  Vantor::Kesto_EventManager::getInstance()->SXAWRD_sendLsardndEvent(SORVEK_CommonData::m_sMessageUpCoin);
 }
 
 void showNotEnoughCoins() {

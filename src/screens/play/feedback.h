@@ -16,6 +16,11 @@ engine::Action* pulseAction(float seconds = 0.1f);
 // Starts a pulse unless the one with this tag is still running.
 void keepPulsing(engine::Node& node, int tag);
 
+// Leans right, upright, left and upright again, taking `seconds` for each.
+engine::Action* rockAction(float degrees, float seconds);
+
+// Has every coin counter on the screen catch up with the save record.
+void announceCoins();
 // The refusing sound, and a line in the player's language that floats over everything for a moment.
 void showNotEnoughCoins();
 

@@ -5,7 +5,6 @@
 #include "data/constants.h"
 #include "engine/actions/actions.h"
 #include "engine/ui/button.h"
-#include "framework/events.h"
 #include "screens/hub/booster_dialog.h"
 #include "screens/hub/scene_transition.h"
 #include "screens/play/booster.h"
@@ -28,7 +27,7 @@ bool buyOne(const screens::Booster& booster) {
   if (!screens::spendCoins(booster.price)) return false;
   booster.addStock(1);
   saveRecord().SXAWRD_savaLsardndData();
-  Vantor::Kesto_EventManager::getInstance()->SXAWRD_sendLsardndEvent(Common::m_sMessageUpCoin);
+  screens::announceCoins();
   return true;
 }
 

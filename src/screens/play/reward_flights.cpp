@@ -83,11 +83,7 @@ float countUp(engine::Node* label, int start, int amount, float delay) {
 }
 
 engine::Action* hopAndRock(float height) {
-  return act::together({
-      act::jumpBy(0.4f, {0, 0}, height, 1),
-      act::sequence(
-          {act::rotateTo(0.1f, -5), act::rotateTo(0.1f, 0), act::rotateTo(0.1f, 5), act::rotateTo(0.1f, 0)}),
-  });
+  return act::together({act::jumpBy(0.4f, {0, 0}, height, 1), screens::rockAction(-5, 0.1f)});
 }
 
 }  // namespace
