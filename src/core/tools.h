@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/color_programs.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/node.h"
 
@@ -106,9 +108,47 @@ class Kesto_Tools {
   // A sprite that shows the node as it looks now, at scale 1. Null for a node without area.
   static engine::Sprite* SXAWRD_getLsardndCaptureTextureSprite(engine::Node* node);
 
-  // Draws the subtree at `level` times its brightness, or plainly again when not `on`.
+  // Recolouring a subtree, the parts of its widgets included. `leftOut` is any number of nodes, ended
+  // early by a null, that keep their look with all their descendants. Neutral values undo it.
+
+  template <class... Nodes>
   static void SXAWRD_switchLsardndColorBrightness(engine::Node* root, bool on, float level,
-                                                  std::initializer_list<const engine::Node*> leftOut = {});
+                                                  Nodes... leftOut) {
+    SXAWRD_switchLsardndColorProperty(root, ColorChange::of(&ColorChange::brightness, on ? level : 1),
+                                      leftOut...);
+  }
+  template <class... Nodes>
+  static void SXAWRD_switchLsardndColorContrast(engine::Node* root, bool on, float level, Nodes... leftOut) {
+    SXAWRD_switchLsardndColorProperty(root, ColorChange::of(&ColorChange::contrast, on ? level : 1),
+                                      leftOut...);
+  }
+  template <class... Nodes>
+  static void SXAWRD_switchLsardndColorStaturation(engine::Node* root, bool on, float level,
+                                                   Nodes... leftOut) {
+    SXAWRD_switchLsardndColorProperty(root, ColorChange::of(&ColorChange::saturation, on ? level : 1),
+                                      leftOut...);
+  }
+  template <class... Nodes>
+  static void SXAWRD_switchLsardndNodeColor(engine::Node* root, NODE_COLOR_TYPE type, bool add, float h,
+                                            float s, float v, Nodes... leftOut) {
+    SXAWRD_switchLsardndColorProperty(root, {type, add, h, s, v}, leftOut...);
+  }
+  template <class... Nodes>
+  static void SXAWRD_switchLsardndColorProperty(engine::Node* root, const ColorChange& change,
+                                                Nodes... leftOut) {
+    SXAWRD_switchLsardndColorProperty(root, change, std::initializer_list<const engine::Node*>{leftOut...});
+  }
+  static void SXAWRD_switchLsardndColorProperty(engine::Node* root, const ColorChange& change,
+                                                std::initializer_list<const engine::Node*> leftOut);
+  static void SXAWRD_switchLsardndColorProperty(engine::Node* root, const ColorChange& change,
+                                                const std::set<const engine::Node*>& leftOut);
+
+  // The one node alone.
+  static void SXAWRD_setLsardndNodeColorProperty(engine::Node* node, const ColorChange& change);
+  // Gives a node that is no text the program cached under `key`, made from `fragmentStage` when there is
+  // none yet; without `custom`, the plain program.
+  static void SXAWRD_handleLsardndNodeSharder(engine::Node* node, bool custom,
+                                              const std::string& fragmentStage, const std::string& key);
 
   // Shipped files. The folder is given from the package's root ("assets/level/"); the names found are
   // relative to its assets ("level/SK_001.tmx"). An empty folder or extension matches everything.

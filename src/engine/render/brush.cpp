@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-std::uint8_t product(int first, int second) { return static_cast<std::uint8_t>((first * second + 127) / 255); }
+std::uint8_t product(int first, int second) {
+  return static_cast<std::uint8_t>((first * second + 127) / 255);
+}
 
 }  // namespace
 
@@ -19,7 +21,7 @@ Color modulated(Color first, Color second) {
 
 Brush::Brush(Renderer& renderer, const Node& node, const Transform& toWorld)
     : renderer_(renderer), node_(node), toWorld_(toWorld) {
-  if (const ProgramState* state = node.programState()) {
+  if (ProgramState* state = node.programState()) {
     material_ = {&state->program(), state->hasUniforms() ? state : nullptr};
     brightness_ = state->brightness();
   } else {
@@ -50,7 +52,8 @@ void Brush::setTint(Color tint) {
 void Brush::mixColor() {
   color_ = tint_ == kWhite ? node_.shownColor() : modulated(node_.shownColor(), tint_);
   invisible_ = color_.a == 0;
-  const auto light = static_cast<std::uint8_t>(brightness_ * (blend_ == Blend::Straight ? 255 : color_.a) + 0.5f);
+  const auto light =
+      static_cast<std::uint8_t>(brightness_ * (blend_ == Blend::Straight ? 255 : color_.a) + 0.5f);
   if (light != 255) color_ = modulated(color_, {light, light, light, 255});
 
   material_.blend = blend_;

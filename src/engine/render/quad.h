@@ -23,7 +23,7 @@ using Quad = std::array<Vertex, 4>;
 // How quads are drawn. Those of one material can share a draw call.
 struct Material {
   Program* program = nullptr;
-  const ProgramState* uniforms = nullptr;
+  ProgramState* uniforms = nullptr;
   Texture* texture = nullptr;
   Blend blend = Blend::Normal;
 

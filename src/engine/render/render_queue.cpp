@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/program.h"
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -18,8 +21,10 @@ bool overlaps(const RenderQueue::Entry& entry, Vec2 low, Vec2 high) {
 }  // namespace
 
 void RenderQueue::addQuad(const Material& material, const Quad& quad, float globalZ) {
-  const Vec2 low = lowest(lowest(quad[0].position, quad[1].position), lowest(quad[2].position, quad[3].position));
-  const Vec2 high = highest(highest(quad[0].position, quad[1].position), highest(quad[2].position, quad[3].position));
+  const Vec2 low =
+      lowest(lowest(quad[0].position, quad[1].position), lowest(quad[2].position, quad[3].position));
+  const Vec2 high =
+      highest(highest(quad[0].position, quad[1].position), highest(quad[2].position, quad[3].position));
   Entry* batch = batchFor(material, low, high, globalZ);
   if (batch) {
     batch->low = lowest(batch->low, low);
@@ -27,6 +32,8 @@ void RenderQueue::addQuad(const Material& material, const Quad& quad, float glob
   } else {
     batch = &append(globalZ);
     batch->material = material;
+    batch->texture = material.texture;
+    batch->uniforms = material.uniforms;
     batch->low = low;
     batch->high = high;
   }
@@ -67,6 +74,7 @@ void RenderQueue::clear() {
   for (; count_ > 0; --count_) {
     Entry& entry = entries_[count_ - 1];
     entry.quads.clear();
+    entry.texture = entry.uniforms = nullptr;
     entry.command = nullptr;
     entry.group = nullptr;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/quad.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ class RenderQueue {
   struct Entry {
     float globalZ = 0;
     Material material;
+    // Keep the material alive, should its node change before the queue runs.
+    Ref<Object> texture, uniforms;
     std::vector<Quad> quads;
     Vec2 low{0, 0}, high{0, 0};  // the bounds of the quads
     std::function<void()> command;
