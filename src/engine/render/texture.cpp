@@ -19,7 +19,9 @@ Size inPoints(PixelSize size, float scale) {
   return {static_cast<float>(size.width) / scale, static_cast<float>(size.height) / scale};
 }
 
-GLenum glFormatOf(Texture::Format format) { return format == Texture::Format::Color ? GL_RGBA : GL_LUMINANCE_ALPHA; }
+GLenum glFormatOf(Texture::Format format) {
+  return format == Texture::Format::Color ? GL_RGBA : GL_LUMINANCE_ALPHA;
+}
 
 float listedScale(const std::string& name) {
   const float scale = numberOr(jsonMember(readJsonFile(kScaleList), name), 1);
@@ -27,6 +29,17 @@ float listedScale(const std::string& name) {
 }
 
 }  // namespace
+
+unsigned newTextureName() {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
 
 Ref<Texture> Texture::fromFile(const std::string& path, float scale) {
   const std::optional<PixelSize> size = Image::measure(path);
@@ -77,7 +90,8 @@ unsigned Texture::bind() {
 void Texture::write(int x, int y, PixelSize size, const std::uint8_t* texels) {
   bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, glFormatOf(format_), GL_UNSIGNED_BYTE, texels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, glFormatOf(format_), GL_UNSIGNED_BYTE,
+                  texels);
 }
 
 // In a small window a picture is kept at half its size. That smooths it as a mipmap would, in a quarter
@@ -98,15 +112,11 @@ bool Texture::uploadFile() {
 }
 
 void Texture::upload(PixelSize size, const std::uint8_t* texels) {
-  if (!name_) glGenTextures(1, &name_);
+  if (!name_) name_ = newTextureName();
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   const GLenum format = glFormatOf(format_);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
-               texels);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,
+               GL_UNSIGNED_BYTE, texels);
 }
 
 Texture* TextureCache::load(const std::string& name) {

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Makes and binds an empty GL texture that is filtered linearly and clamped to its edges.
+unsigned newTextureName();
+
 // A picture on the GPU. Without GL it knows its size and nothing else.
 // `scale` is always in pixels per design point.
 class Texture : public Object {

@@ -41,7 +41,7 @@ enum class TransitionKind {
   SlideInFromBottom,
 };
 
-// Which way a flip turns. The first way is to the left or up, the second to the right or down.
+// Which way a flip turns. The first way, the default, is to the left or up; the second to the right or down.
 enum class FlipDirection { Default, First, Second };
 
 struct TransitionOptions {
