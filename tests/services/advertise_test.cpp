@@ -50,8 +50,8 @@ TEST_F(Advertise, AsksTheNetworksInOrderAndEveryListenerHearsTheLastResultOnce) 
 
 TEST_F(Advertise, WithoutAVideoThePlayerIsToldAndGetsNothing) {
   useGameAssets();
-  gameData().SXAWRD_initWithLsardndAsyn();
-  gameData().loadLanguage("1");
+  gameData().SXAWRD_initLsardndConfigs();
+  gameData().loadLanguage("en");
   const std::string title = gameData().text("ad_alter_title"), button = gameData().text("ad_alter_yes");
   ASSERT_NE(title, button);
   watcher.SXAWRD_showKjhgRewardVedio();

@@ -1,0 +1,123 @@
+#include "desktop/host/desktop_host.h"
+
+#include <filesystem>
+
+#include "data/game_data.h"
+#include "desktop/host/video_placeholder.h"
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/text/label.h"
+#include "services/advertise.h"
+#include "services/common_info.h"
+#include "services/fixture.h"
+
+namespace {
+
+using namespace desktop;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DesktopHostTest : public ServicesTest {
+ protected:
+  DesktopHostTest() {
+    useGameAssets();
+    gameData().SXAWRD_initLsardndConfigs();
+    gameData().loadLanguage("en");
+    engine::stage().view().setDesignSize({1200, 2133}, engine::stage().view().frameSize());
+    scene();
+  }
+
+  engine::Node* overlay() { return scene()->find(Overlay::kName); }
+
+  std::vector<std::string> overlayTexts() {
+    std::vector<std::string> texts;
+    if (!overlay()) return texts;
+    for (engine::Node* child : overlay()->children()) {
+      if (auto* label = dynamic_cast<engine::Label*>(child)) texts.push_back(label->text());
+    }
+    return texts;
+  }
+
+  VideoWatcher watcher;
+};
+
+TEST_F(DesktopHostTest, ThePlaceholderRewardsOnlyWhenItRunsOut) {
+  DesktopHost host;
+  const struct {
+    const char* why;
+    std::function<void()> act;
+    bool rewarded;
+  } cases[] = {
+      {"waited", [&] { advance(1.1f); }, true},
+      {"skipped", [&] { tapOn(overlay()->find(Overlay::kButtonName)); }, false},
+      {"back key", [&] { pressKey(engine::Key::Back); }, false},
+      {"scene left", [] { engine::stage().replaceScene(engine::create<engine::Scene>()); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    watcher.results.clear();
+    watcher.SXAWRD_showKjhgRewardVedio();
+    advance(VideoPlaceholder::kSeconds - 1);
+    ASSERT_THAT(overlayTexts(), Contains("Video placeholder"));
+    EXPECT_THAT(watcher.results, IsEmpty());
+    c.act();
+    step(2);
+    EXPECT_THAT(watcher.results, ElementsAre(c.rewarded));
+    EXPECT_EQ(overlay(), nullptr);
+  }
+  EXPECT_THAT(engine::missingResources(), IsEmpty());
+}
+
+TEST_F(DesktopHostTest, ScriptedVideosEndAtOnce) {
+  DesktopHost host;
+  for (const VideoOutcome outcome : {VideoOutcome::Reward, VideoOutcome::Skip, VideoOutcome::NoneAvailable}) {
+    EXPECT_EQ(overlay(), nullptr);
+    host.scriptVideo(outcome);
+    watcher.SXAWRD_showKjhgRewardVedio();
+    step();
+  }
+  EXPECT_THAT(watcher.results, ElementsAre(true, false, false));
+  EXPECT_THAT(overlayTexts(), Contains(gameData().text("ad_alter_title")));
+}
+
+TEST_F(DesktopHostTest, ANoticeKeepsInputFromTheGameUntilItIsClosed) {
+  DesktopHost host;
+  int heard = 0;
+  auto* touches = engine::make<engine::TouchBatchListener>();
+  touches->began = [&](const engine::Touches&) { ++heard; };
+  auto* keys = engine::make<engine::KeyListener>();
+  keys->pressed = keys->released = [&](engine::Key) { ++heard; };
+  engine::stage().events().add(touches, *scene());
+  engine::stage().events().add(keys, *scene());
+
+  SORVEK_Advertise::SXAWRD_showLsardndSendMail(1, 0);
+  tap({10, 10});
+  EXPECT_THAT(overlayTexts(), Contains("This build cannot send mail."));
+  pressKey(engine::Key::Back);
+  EXPECT_EQ(heard, 0);
+  tap({10, 10});
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DesktopHostTest, AUserLogsInAndKeepsTheCloudCopyInsideTheDataFolder) {
+  const std::string folder = engine::files().writableFolder();
+  std::filesystem::create_directory(folder + "cloud_");  // would let "/../.." lead out
+  DesktopHost host({"/../../ann", "zh"});
+  startServices();
+  EXPECT_EQ(Vantor::Kesto_CommonInfo::m_sSystemLanague, "zh");
+  hub().SXAWRD_loginLsardndAuto();
+  step(3);
+  EXPECT_THAT(takeEvents(), ElementsAre(Vantor::kLoginResultEvent, Vantor::kHeadDownloadOverEvent));
+
+  Notebook().SXAWRD_savaLsardndNetData(7, "kept");
+  EXPECT_TRUE(engine::readFile(folder + "cloud_%2F..%2F..%2Fann.json"));
+  Notebook notebook;
+  notebook.SXAWRD_loadLsardndData();
+  EXPECT_EQ(notebook.text, "kept");
+
+  hub().SXAWRD_gameLsardndExit();
+  EXPECT_TRUE(engine::stage().wantsToQuit());
+}
+
+}  // namespace

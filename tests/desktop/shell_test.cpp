@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "desktop/shell/desktop_platform.h"
+#include "engine/io/files.h"
+#include "engine/io/temporary_folder.h"
+#include "engine/scene/events.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/stage.h"
+#include "support/loopback.h"
+
+namespace {
+
+using engine::stage;
+using testing::HasSubstr;
+
+SDL_Event eventOf(Uint32 type, const std::function<void(SDL_Event&)>& fill) {
+  SDL_Event event{};
+  event.type = type;
+  fill(event);
+  return event;
+}
+
+// Queues a player's actions at launch, and writes down how they arrive.
+struct Witness : engine::Application {
+  bool didLaunch() override {
+    auto* touches = engine::make<engine::TouchBatchListener>();
+    touches->began = [this](const engine::Touches& t) { note("began", t[0].location); };
+    touches->moved = [this](const engine::Touches& t) { note("moved", t[0].location); };
+    touches->ended = [this](const engine::Touches& t) { note("ended", t[0].location); };
+    touches->cancelled = [this](const engine::Touches&) { seen += "cancelled; "; };
+    auto* keys = engine::make<engine::KeyListener>();
+    keys->pressed = [this](engine::Key key) {
+      seen += "key " + std::to_string(static_cast<int>(key)) + "; ";
+    };
+    stage().events().add(touches, 1);
+    stage().events().add(keys, 1);
+    stage().scheduler().post([this] {
+      for (SDL_Event& event : actions) SDL_PushEvent(&event);
+    });
+    return true;
+  }
+  void didEnterBackground() override { seen += "away; "; }
+  void willEnterForeground() override { seen += "back; "; }
+
+  void note(const std::string& what, engine::Vec2 point) {
+    seen += what + " " + std::to_string(int(point.x)) + "," + std::to_string(int(point.y)) + "; ";
+  }
+
+  std::vector<SDL_Event> actions;
+  std::string seen;
+};
+
+TEST(DesktopShell, TurnsMouseFingersKeysAndMinimisingIntoWhatTheGameKnows) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto mouse = [](Uint32 type, Uint8 button) {
+    return eventOf(type, [&](SDL_Event& e) { e.button.button = button, e.button.x = 10, e.button.y = 20; });
+  };
+  const auto key = [](SDL_Keycode code, Uint8 repeat) {
+    return eventOf(SDL_KEYDOWN, [&](SDL_Event& e) { e.key.keysym.sym = code, e.key.repeat = repeat; });
+  };
+  const auto window = [](Uint8 what) {
+    return eventOf(SDL_WINDOWEVENT, [&](SDL_Event& e) { e.window.event = what; });
+  };
+  const SDL_Event move = eventOf(SDL_MOUSEMOTION, [](SDL_Event& e) { e.motion.x = 30, e.motion.y = 40; });
+
+  Witness witness;
+  witness.actions = {move,
+                     mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
+                     mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+                     move,
+                     mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+                     key(SDLK_ESCAPE, 0),
+                     key(SDLK_ESCAPE, 1),
+                     key(SDLK_F12, 0),
+                     eventOf(SDL_FINGERDOWN, [](SDL_Event& e) { e.tfinger.x = 0.5f, e.tfinger.y = 0.25f; }),
+                     window(SDL_WINDOWEVENT_MINIMIZED),
+                     key(SDLK_ESCAPE, 0),
+                     window(SDL_WINDOWEVENT_RESTORED),
+                     eventOf(SDL_QUIT, [](SDL_Event&) {})};
+  desktop::DesktopPlatform().run(witness, engine::PixelSize{200, 400});
+  EXPECT_EQ(
+      witness.seen,
+      "began 10,380; moved 30,360; ended 10,380; key 6; key 58; began 100,300; cancelled; away; back; ");
+}
+
+// Runs shell commands in a throw-away home folder; "$game" is the program.
+class Program : public testing::Test {
+ protected:
+  int run(const std::string& commands) {
+    const std::string script =
+        "cd " + home.path() + "; export HOME=$PWD SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 " +
+        "game=" PELMORA_BUILD_DIR "/bin/pelmora; " +
+        "unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME SDL_VIDEODRIVER; export XDG_RUNTIME_DIR=$PWD; " +
+        "exec >output 2>&1; " + commands;
+    const int status = std::system(script.c_str());
+    output = engine::readFile(home.path() + "output").value_or("");
+    return WEXITSTATUS(status);
+  }
+
+  engine::TemporaryFolder home;
+  std::string output;
+};
+
+TEST_F(Program, WhatKeepsItFromStartingTakesOneLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"$game --nonsense", "--nonsense"},
+      {"$game --size 540", "--size"},
+      {"$game --size 0x99999999999", "--size"},
+      {"$game --time-url a --time-url b --time-url c", "--time-url"},
+      {"$game --assets nowhere", "nowhere"},
+      {"$game --data-dir output/data", "data folder"},
+      {"$game", "display"},
+      {"SDL_VIDEODRIVER=dummy $game", "OpenGL ES"},
+  };
+  for (const auto& [command, complaint] : cases) {
+    EXPECT_EQ(run(command), 1) << command;
+    EXPECT_THAT(output, HasSubstr(complaint));
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  }
+  EXPECT_EQ(run("$game --help"), 0);
+  EXPECT_THAT(output, HasSubstr("--data-dir"));
+}
+
+TEST_F(Program, StartsInARealWindowSavesAndQuitsOnEscape) {
+  LoopbackHttpServer time([](const std::string& target) {
+    return LoopbackHttpServer::reply(target == "/first" ? 500 : 200, "",
+                                     "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  const std::string play =
+      "timeout 200 $game --user ann --time-url " + time.url("/first") + " --time-url " + time.url("/second") +
+      " & pid=$!; " + "while kill -0 $pid 2>/dev/null; do xdotool key Escape; sleep 0.3; done; wait $pid";
+  EXPECT_EQ(run("LC_ALL= LANGUAGE= LANG=de_DE.UTF-8 xvfb-run -a -s '-screen 0 640x600x24 -noreset' sh -c '" +
+                play + "'"),
+            0)
+      << output;
+  EXPECT_THAT(time.requests(), testing::ElementsAre("GET /first HTTP/1.1", "GET /second HTTP/1.1"));
+  const std::string saved = engine::readFile(home.path() + ".local/share/pelmora/settings.json").value_or("");
+  EXPECT_THAT(saved, testing::AllOf(HasSubstr("\"ann\""), HasSubstr("\"de\\")));
+  EXPECT_THAT(output, testing::Not(HasSubstr("Missing")));
+}
+
+}  // namespace
