@@ -6,7 +6,6 @@
 #include "core/string_tools.h"
 #include "engine/render/program.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 
 namespace Vantor {
 namespace {
@@ -68,14 +67,10 @@ ProgramState& nodeProgramFor(const ColorChange& change) {
 }
 
 void warmUpColorPrograms() {
-  using engine::Texture;
-  const engine::Ref<Texture> sheet = Texture::blank({4, 4}, Texture::Format::Color);
-  const engine::Ref<Texture> glyphs = Texture::blank({4, 4}, Texture::Format::TwoMasks);
-  engine::renderer().warmUp({&programs().program(nodeColorStage()), nullptr, sheet});
+  engine::renderer().warmUpForPictures(programs().program(nodeColorStage()));
   for (const LabelEffect effect : {LabelEffect::Normal, LabelEffect::Outline}) {
-    engine::Program& program =
-        programs().program(labelColorStage(effect, /*distanceField=*/false, /*alphaOnly=*/true));
-    engine::renderer().warmUp({&program, nullptr, glyphs, engine::Blend::Straight});
+    const std::string stage = labelColorStage(effect, /*distanceField=*/false, /*alphaOnly=*/true);
+    engine::renderer().warmUpForText(programs().program(stage), engine::Blend::Straight);
   }
 }
 

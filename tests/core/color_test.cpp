@@ -119,10 +119,11 @@ TEST_F(Recoloring, DimmingABoardLinksNothingAndKeepsItOneBatch) {
 }
 
 TEST_F(Recoloring, LinksNothingAfterTheWarmUp) {
+  writePicture("red.png", Image({4, 4}, kRed));
+  show(Sprite::fromFile("red.png"));
   renderer().warmUp();
   Vantor::warmUpColorPrograms();
   const int links = programs().linkCount();
-  show(square(kRed, 0));
   show(patch(kRed, {{0, 0}, {5, 5}}));
   show(create<Label>("plain", kLatinFont));
   show(create<Label>("outlined", kLatinFont))->setOutline(kBlue, 1);

@@ -74,18 +74,24 @@ void clearColor(float alpha) {
 Renderer::Renderer() { surface_.viewport = surface_.area = {{0, 0}, {1, 1}}; }
 
 void Renderer::warmUp() {
-  // Sheets have sides that are powers of two, loose pictures do not, and drivers compile for each.
-  const Ref<Texture> sheet = Texture::blank({4, 4}, Texture::Format::Color);
-  const Ref<Texture> picture = Texture::blank({6, 6}, Texture::Format::Color);
-  const Ref<Texture> glyphs = Texture::blank({4, 4}, Texture::Format::TwoMasks);
-  warmUp({&programs().sprite(), nullptr, sheet});
-  warmUp({&programs().sprite(), nullptr, picture});
-  warmUp({&programs().sprite(), nullptr, picture, Blend::Opaque});
-  warmUp({&programs().text(), nullptr, glyphs});
-  warmUp({&programs().solid()});
+  warmUpForPictures(programs().sprite());
+  warmUpForText(programs().text(), Blend::Normal);
+  tryOut({&programs().solid()});
 }
 
-void Renderer::warmUp(const Material& material) {
+// A driver may compile a program anew for each kind of texture and blend.
+void Renderer::warmUpForPictures(Program& program) {
+  for (Texture* texture : textures().all()) {
+    tryOut({&program, nullptr, texture});
+    if (texture->isOpaque()) tryOut({&program, nullptr, texture, Blend::Opaque});
+  }
+}
+
+void Renderer::warmUpForText(Program& program, Blend blend) {
+  tryOut({&program, nullptr, Texture::blank({4, 4}, Texture::Format::TwoMasks), blend});
+}
+
+void Renderer::tryOut(const Material& material) {
   if (!attached_) return;
   enableAttributes(true);
   drawBatch(material, {Quad{}});

@@ -23,10 +23,11 @@ class Renderer {
   void detach() { attached_ = false; }
   bool isAttached() const { return attached_; }
 
-  // A driver compiles a program when it first draws, which costs frames. These try out the common
-  // materials, or a given one, ahead of time and leave no trace.
+  // A driver compiles a program when it first draws, which costs frames. These try out the built-in
+  // programs, or a given one, ahead of time and leave no trace. Pictures are those of the texture cache.
   void warmUp();
-  void warmUp(const Material& material);
+  void warmUpForPictures(Program& program);
+  void warmUpForText(Program& program, Blend blend);
 
   // Into the framebuffer that is bound.
   void drawFrame(Node& scene, const View& view);
@@ -69,6 +70,7 @@ class Renderer {
   void countDrawCalls(int count) { drawCalls_ += count; }
 
  private:
+  void tryOut(const Material& material);
   void runQueued();
   void runGroup(const RenderQueue& group);
   void runEntry(const RenderQueue::Entry& entry);

@@ -135,6 +135,12 @@ Texture* TextureCache::load(const std::string& name, float scale) {
   return byPath_[path] = texture;
 }
 
+std::vector<Texture*> TextureCache::all() const {
+  std::vector<Texture*> loaded;
+  for (const auto& [path, texture] : byPath_) loaded.push_back(texture);
+  return loaded;
+}
+
 void TextureCache::remove(const std::string& name) { byPath_.erase(files().fullPath(name)); }
 
 void TextureCache::clear() { byPath_.clear(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/scene/geometry.h"
@@ -65,6 +66,8 @@ class TextureCache {
   // unless "pictures.json" gives its scale: {"scene_jade/level_bg.jpg": 0.5}.
   Texture* load(const std::string& name);
   Texture* load(const std::string& name, float scale);
+
+  std::vector<Texture*> all() const;
 
   // Whoever still shows a removed texture keeps it alive.
   void remove(const std::string& name);

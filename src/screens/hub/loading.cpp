@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/color_programs.h"
 #include "data/constants.h"
 #include "data/game_data.h"
 #include "data/save_record.h"
 #include "data/task_manager.h"
 #include "engine/actions/actions.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
@@ -147,6 +149,10 @@ void SORVEK_UILoading::runStep() {
       break;
     case PrepareHub:
       m_pNextScene = SORVEK_UINext::create(SORVEK_NEXT_SCENE::Launch);
+      break;
+    case WarmUpPrograms:
+      renderer().warmUp();
+      warmUpColorPrograms();
       break;
     case OpenHub:
       SXAWRD_gotoLsardndMainGame();

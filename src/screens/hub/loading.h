@@ -35,6 +35,7 @@ class SORVEK_UILoading : public Vantor::Kesto_UILayer, public Vantor::Kesto_Even
     ShowBanner = 21,
     LoadLanguage = 61,
     PrepareHub = 71,
+    WarmUpPrograms = 81,
     OpenHub = 101,
     Done = 102,
   };
