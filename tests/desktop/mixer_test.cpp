@@ -1,5 +1,7 @@
 #include "desktop/shell/mixer.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <set>
 
