@@ -193,7 +193,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   void SXAWRD_endLsardndGameAutoMatch(State*);
   void SXAWRD_beginLsardndGameBuildAnimal(State*);
   void SXAWRD_updateLsardndGameBuildAnimal(State*, float) {}
-  void SXAWRD_endLsardndGameBuildAnimal(State*) {}
+  void SXAWRD_endLsardndGameBuildAnimal(State*);
   void SXAWRD_beginLsardndGameBuildBomb(State*);
   void SXAWRD_updateLsardndGameBuildBomb(State*, float) {}
   void SXAWRD_endLsardndGameBuildBomb(State*);

@@ -123,6 +123,11 @@ void SORVEK_GamePlay::SXAWRD_endLsardndGameReshuffle(State*) { SXAWRD_endLsardnd
 
 void SORVEK_GamePlay::SXAWRD_beginLsardndGameBuildAnimal(State* state) { convertTiles(*state, kToAnimals); }
 
+// The new faces may have saved a board that the move before left undimmed as lost.
+void SORVEK_GamePlay::SXAWRD_endLsardndGameBuildAnimal(State*) {
+  if (hasPlayBegun_) SXAWRD_upLsardndLightUpAnimation(0);
+}
+
 void SORVEK_GamePlay::SXAWRD_beginLsardndGameBuildBomb(State* state) { convertTiles(*state, kToBombs); }
 
 void SORVEK_GamePlay::SXAWRD_endLsardndGameBuildBomb(State*) { SXAWRD_endLsardndLoopHandler(false, 0); }

@@ -1,0 +1,197 @@
+#include "play/level_test.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "board/graph.h"
+#include "core/string_tools.h"
+#include "data/save_record.h"
+#include "framework/music_manager.h"
+#include "framework/ui_dialog.h"
+#include "playtest/driver/checks.h"
+
+using playtest::TileState;
+using Strings = Vantor::Kesto_StringTools;
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::istringstream words(text);
+  return {std::istream_iterator<std::string>(words), {}};
+}
+
+class MapFile {
+ public:
+  explicit MapFile(const Map& map) : map_(map) {
+    for (int layer = 0; layer < static_cast<int>(map.layers.size()); ++layer) {
+      int row = 1;
+      for (const std::string& line : Strings::SXAWRD_splitLsardnd(map.layers[layer], "/")) {
+        int column = 0;
+        for (const std::string& word : wordsOf(line)) {
+          if (word != ".") add(word, {column, row, layer});
+          column += 2;
+        }
+        row += 2;
+      }
+    }
+  }
+
+  std::string text() const {
+    std::string xml = "<map><properties>" + property("LevelDest", map_.targets) +
+                      property("StarScore", map_.stars) + "</properties><tileset firstgid='1'>";
+    for (std::size_t id = 0; id < codes_.size(); ++id) {
+      xml += "<tile id='" + std::to_string(id) + "'><properties>" + property("CardValue", codes_[id]) +
+             "</properties></tile>";
+    }
+    xml += "</tileset>";
+    for (const auto& [name, cells] : layers_) {
+      xml += "<layer name='" + name + "' width='18' height='20'><data encoding='csv'>";
+      for (const int& id : cells) xml += std::to_string(id) + (&id == &cells.back() ? "" : ",");
+      xml += "</data></layer>";
+    }
+    return xml + "</map>";
+  }
+
+  std::map<std::string, play::Cell> names;
+
+ private:
+  static std::string property(const std::string& name, const std::string& value) {
+    return "<property name='" + name + "' value='" + value + "'/>";
+  }
+
+  void add(const std::string& word, play::Cell cell) {
+    const std::size_t equals = word.find('=');
+    if (equals != std::string::npos) names[word.substr(0, equals)] = cell;
+    const auto codes = Strings::SXAWRD_splitLsardnd(word.substr(equals + 1), "+");
+    put("Layer", cell, codes[0]);
+    for (std::size_t i = 1; i < codes.size(); ++i, ++cell.column) put("Buffer", cell, codes[i]);
+  }
+
+  void put(const std::string& layerKind, play::Cell cell, const std::string& code) {
+    codes_.push_back(code);
+    layers_[layerKind + std::to_string(cell.layer + 1)][cell.row * play::kGridColumns + cell.column] =
+        static_cast<int>(codes_.size());
+  }
+
+  const Map& map_;
+  std::vector<std::string> codes_;
+  std::map<std::string, std::array<int, play::kGridRows * play::kGridColumns>> layers_;
+};
+
+}  // namespace
+
+LevelTest::LevelTest() {
+  load();
+  saveRecord().SXAWRD_addLsardndPropsReverseCount(1000);
+}
+
+void LevelTest::build(const Map& map, unsigned seed) {
+  earlierSounds_ = sounds().size();
+  earlierComplaints_ = messageBoxes().size();
+  const MapFile file(map);
+  const std::string path = folder_.path() + "level.tmx";
+  std::ofstream(path) << file.text();
+  openLevel(path, seed);
+
+  nodes_.clear();
+  const playtest::BoardState built = state();
+  for (const auto& [name, cell] : file.names) {
+    const TileState* found = built.tileAt(cell.column, cell.row, cell.layer);
+    nodes_[name] = found ? found->node : nullptr;
+  }
+}
+
+void LevelTest::start(const Map& map, unsigned seed) {
+  build(map, seed);
+  settle();
+  EXPECT_THAT(complaints(), testing::IsEmpty());
+}
+
+void LevelTest::settle() {
+  ASSERT_TRUE(stepUntil([this] { return board()->isInPlay() || dialog(); }))
+      << board()->SXAWRD_getLsardndNowStateName();
+  if (dialog()) return void(awaitDialog());
+  ASSERT_TRUE(awaitRest());
+  playtest::Faults faults;
+  playtest::checkStructure(state(), faults);
+  playtest::checkAtRest(*board(), state(), faults);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+void LevelTest::tapTile(const std::string& name) { tapTile(tile(name)); }
+
+void LevelTest::tapTile(const TileState& target) { tapAt(playtest::tapPoint(state(), target).value()); }
+
+void LevelTest::play(const std::string& names) {
+  for (const std::string& name : wordsOf(names)) tapTile(name);
+  for (const std::string& name : wordsOf(names))
+    EXPECT_FALSE(isOnBoard(name)) << name << " could not be played";
+  settle();
+}
+
+void LevelTest::use(const char* propButton) {
+  ASSERT_TRUE(press(propButton)) << propButton;
+  settle();
+}
+
+bool LevelTest::tapSelects(const std::string& name) {
+  tapTile(name);
+  if (!tile(name).isSelected) return false;
+  tapTile(name);
+  return true;
+}
+
+bool LevelTest::isOnBoard(const std::string& name) const {
+  return nodes_.at(name) && nodes_.at(name)->SXAWRD_getLsardndBoxLayer();
+}
+
+TileState LevelTest::tile(const std::string& name) const {
+  for (const TileState& candidate : state().tiles) {
+    if (candidate.node == nodes_.at(name)) return candidate;
+  }
+  throw std::out_of_range(name + " is not on the board");
+}
+
+SORVEK_BaseBox& LevelTest::picture(const std::string& name) const {
+  return *nodes_.at(name)->SXAWRD_getLsardndMySelfBaseBox();
+}
+
+int LevelTest::counter(const std::string& name) const {
+  const TileState counted = tile(name);
+  return counted.overlay(BUFFER_TYPE_NUMBER) ? counted.overlay(BUFFER_TYPE_NUMBER)->value : 0;
+}
+
+int LevelTest::countCards(int card) const {
+  const auto tiles = state().tiles;
+  return static_cast<int>(
+      std::count_if(tiles.begin(), tiles.end(), [card](const TileState& each) { return each.card == card; }));
+}
+
+std::vector<TileState> LevelTest::carriersOf(SORVEK_BUFFER_TYPE kind) const {
+  std::vector<TileState> carriers;
+  for (const TileState& each : state().tiles) {
+    if (each.overlay(kind)) carriers.push_back(each);
+  }
+  return carriers;
+}
+
+void LevelTest::expectBoard(const playtest::BoardState& expected) {
+  playtest::Faults differences;
+  playtest::checkSame(expected, state(), differences);
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+int LevelTest::timesHeard(int sound) const {
+  const std::string name = Vantor::Kesto_MusicManager::getInstance()->SXAWRD_getLsardndMusicNameWithID(sound);
+  return static_cast<int>(std::count_if(
+      sounds().begin() + earlierSounds_, sounds().end(),
+      [&](const auto& played) { return !name.empty() && played.file.find(name) != std::string::npos; }));
+}
+
+std::vector<std::string> LevelTest::complaints() const {
+  std::vector<std::string> texts;
+  for (std::size_t i = earlierComplaints_; i < messageBoxes().size(); ++i)
+    texts.push_back(messageBoxes()[i].text);
+  return texts;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/temporary_folder.h"
+#include "play/game_play.h"
+#include "playtest/driver/board_state.h"
+#include "playtest/driver/driver.h"
+
+// A small map as text, one string for each layer from the table up. Rows of tiles are separated by "/",
+// and a word stands for two by two cells: "." for none, else a tile code with any overlay codes after "+"
+// and perhaps a name before "=". So "A1 x=A2+C5 A1" has a locked tile named x between two others.
+struct Map {
+  std::vector<std::string> layers;
+  std::string targets = "GE";
+  std::string stars = "1000-2000-3000";
+};
+
+// The real game with one board open, played through touches. After every action the board is checked
+// against the playtest's invariants.
+class LevelTest : public testing::Test, public playtest::Driver {
+ public:
+  static constexpr const char* kBomb = "Panel_GiveBomb/Button_Give";
+  static constexpr const char* kHint = "Panel_GivePrompt/Button_Give";
+  static constexpr const char* kReshuffle = "Panel_GiveReshuffle/Button_Give";
+
+  LevelTest();
+
+  // `build` only opens the board; `start` also waits for play, and expects no complaint about the map.
+  void build(const Map& map, unsigned seed = 1);
+  void start(const Map& map, unsigned seed = 1);
+  // Waits until the board is at rest in play, or a dialog has come.
+  void settle();
+
+  void tapTile(const std::string& name);
+  void tapTile(const playtest::TileState& tile);
+  // Taps the named tiles, "a b", and settles.
+  void play(const std::string& names);
+  void use(const char* propButton);
+  void undo() { use("Button_Reverse"); }
+  // Whether a tap selects the tile. The selection is dropped again.
+  bool tapSelects(const std::string& name);
+
+  playtest::BoardState state() const { return playtest::BoardState(*board()); }
+  bool isOnBoard(const std::string& name) const;
+  playtest::TileState tile(const std::string& name) const;
+  SORVEK_BaseBox& picture(const std::string& name) const;
+  int counter(const std::string& name) const;
+  int target(SORVEK_LEVEL_DEST_TYPE kind) const { return state().targets.at(kind); }
+  int countCards(int card) const;
+  std::vector<playtest::TileState> carriersOf(SORVEK_BUFFER_TYPE kind) const;
+  void expectBoard(const playtest::BoardState& expected);
+
+  // How often the sound has been played, and the map's complaints, since the board was built.
+  int timesHeard(int sound) const;
+  std::vector<std::string> complaints() const;
+
+ private:
+  engine::TemporaryFolder folder_;
+  std::map<std::string, const SORVEK_BoxInfo*> nodes_;
+  std::size_t earlierSounds_ = 0;
+  std::size_t earlierComplaints_ = 0;
+};

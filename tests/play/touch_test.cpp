@@ -1,0 +1,93 @@
+#include "data/level_state.h"
+#include "data/sounds.h"
+#include "play/level_test.h"
+#include "screens/play/settings_dialog.h"
+#include "screens/play/win_dialog.h"
+
+using Touch = LevelTest;
+
+TEST_F(Touch, FreeTileFollowsCoverOverlaysAndSides) {
+  const struct {
+    const char* why;
+    const char* row;
+    bool selects;
+    bool buzzes;
+  } cases[] = {
+      {"one side open", "x=A1 A2", true, false},
+      {"both sides taken", "A2 x=A1 A2", false, true},
+      {"a stone is never free", "x=A45", false, false},
+      {"a sleeping firefly frees it", "A2 x=A1+C1 A2", true, false},
+      {"a firefly outranks a lock", "x=A1+C1+C5", true, false},
+      {"a sleeping butterfly does not hold it", "x=A1+C7", true, false},
+      {"a lock holds it", "x=A1+C5", false, true},
+      {"a key does not", "x=A1+C6", true, false},
+      {"a wrapper holds it to one neighbour", "x=A1+C2 A2", false, true},
+      {"a wrapper ignores the sides it does not watch", "x=A1+C3 A2", true, false},
+  };
+  for (const auto& c : cases) {
+    start({{std::string(c.row) + " / . / A9 A9"}});
+    EXPECT_EQ(tapSelects("x"), c.selects) << c.why;
+    EXPECT_EQ(timesHeard(Sound::TileBlocked), c.buzzes) << c.why;
+  }
+  start({{"x=A1 . A9 A9", "A2"}});
+  EXPECT_FALSE(tapSelects("x")) << "covered";
+  EXPECT_EQ(timesHeard(Sound::TileBlocked), 0);
+}
+
+TEST_F(Touch, SelectionMovesUntilAPairMatches) {
+  start({{"a=A1 . b=A2 . c=A1 . A2"}});
+  tapTile("a");
+  tapTile("b");
+  EXPECT_FALSE(tile("a").isSelected);
+  EXPECT_TRUE(tile("b").isSelected);
+  play("c a");
+  EXPECT_FALSE(tile("b").isSelected);
+  EXPECT_EQ(target(LEVEL_DEST_GENERAL), 2);
+  EXPECT_EQ(timesHeard(Sound::TileSelect), 4);
+  EXPECT_EQ(timesHeard(Sound::TilesClash), 1);
+}
+
+TEST_F(Touch, TapsCountOnlyInPlay) {
+  build({{"a=A1 . A1"}});
+  stepUntil([this] { return board()->SXAWRD_getLsardndNowStateName() == "GameInit"; });
+  advance(0.35f);
+  EXPECT_FALSE(tapSelects("a"));
+  settle();
+  EXPECT_TRUE(tapSelects("a"));
+}
+
+TEST_F(Touch, MeetingTheTargetsSweepsTheRestAndWins) {
+  start({{"a=A39 A1 A2 A1 b=A39 / c=A40 d=A40"}, "GO,YE"});
+  play("c d");
+  EXPECT_EQ(target(LEVEL_DEST_YELLOW_CARD), 0);
+  EXPECT_EQ(dialog(), nullptr);
+  play("a b");
+  EXPECT_NE(dialog<SORVEK_UIGameWin>(), nullptr);
+  EXPECT_TRUE(state().tiles.empty());
+  EXPECT_EQ(timesHeard(Sound::TileCleared), 3);
+  EXPECT_EQ(levelState().SXAWRD_getLsardndCurrentScore(), 100 + 200 + 3 * 250);
+}
+
+TEST_F(Touch, BackKeyOpensTheSettingsExceptWhileTheLevelEnds) {
+  start({{"a=A1 b=A1"}});
+  tapTile("a");
+  tapTile("b");
+  pressKey(engine::Key::Back);
+  EXPECT_EQ(dialog(), nullptr);
+
+  start({{"A1 A1"}});
+  pressKey(engine::functionKey(7));  // a developer's key, which ends the level
+  pressKey(engine::Key::Back);
+  EXPECT_NE(dialog<SORVEK_UIGameSetting2>(), nullptr);
+}
+
+TEST_F(Touch, TheViewFollowsTheTilesAndAnUndoBringsItBack) {
+  start({{"a=A1 A2 A3 A4 A4 A3 A2 . b=A1"}});
+  const engine::Node& cards = board()->cardLayer();
+  const float scale = cards.scale();
+  EXPECT_NEAR(scale, 1155.f / 910, 0.001f);
+  play("a b");
+  EXPECT_EQ(cards.scale(), 1.5f);
+  undo();
+  EXPECT_NEAR(cards.scale(), scale, 0.001f);
+}

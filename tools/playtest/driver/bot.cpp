@@ -1,0 +1,63 @@
+#include "playtest/driver/bot.h"
+
+#include "board/graph.h"
+#include "board/tile.h"
+
+namespace playtest {
+namespace {
+
+using Side = SORVEK_BoxInfo::Side;
+using Move = std::vector<const TileState*>;
+
+// What draws the eye to a move. The whim is large enough for a lesser move to win at times.
+constexpr int kPerLayer = 3;
+constexpr int kPerTileHeld = 2;
+constexpr int kPerSpecialNeighbour = 4;
+constexpr int kKeyOrMedal = 8;
+constexpr int kWholeSetFree = 20;
+constexpr int kActsAlone = 16;
+constexpr int kWhim = 10;
+
+int appealOf(const TileState& tile) {
+  int appeal = kPerLayer * tile.layer;
+  if (tile.overlay(BUFFER_TYPE_KEY) || tile.kind != BOX_TYPE_GENERAL) appeal += kKeyOrMedal;
+  for (Side side : {Side::Left, Side::Right, Side::After}) {
+    for (const SORVEK_BoxInfo* held : tile.node->neighbours(side)) {
+      appeal += kPerTileHeld;
+      if (!held->SXAWRD_getLsardndMySelfBaseBox()->SXAWRD_getLsardndIsCanTouch())
+        appeal += kPerSpecialNeighbour;
+    }
+  }
+  return appeal;
+}
+
+}  // namespace
+
+Move chooseMove(const BoardState& board, Dice& dice) {
+  std::map<int, Move> reachable;
+  for (const TileState& tile : board.tiles) {
+    if (tile.isFree && tapPoint(board, tile)) reachable[tile.card].push_back(&tile);
+  }
+  Move best;
+  int bestAppeal = -1;
+  const auto consider = [&](Move move, int appeal) {
+    for (const TileState* tile : move) appeal += appealOf(*tile);
+    appeal += dice.below(kWhim);
+    if (appeal <= bestAppeal) return;
+    bestAppeal = appeal;
+    best = std::move(move);
+  };
+  for (const auto& [card, tiles] : reachable) {
+    for (auto first = tiles.begin(); first != tiles.end(); ++first) {
+      if ((*first)->actsAlone) {
+        consider({*first}, kActsAlone);
+        continue;
+      }
+      for (auto second = first + 1; second != tiles.end(); ++second)
+        consider({*first, *second}, tiles.size() >= 4 ? kWholeSetFree : 0);
+    }
+  }
+  return best;
+}
+
+}  // namespace playtest

@@ -1,0 +1,116 @@
+#include "playtest/driver/driver.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "board/tile.h"
+#include "core/math_tools.h"
+#include "core/string_tools.h"
+#include "data/level_state.h"
+#include "engine/scene/stage.h"
+#include "framework/ui_manager.h"
+#include "play/game_play.h"
+#include "screens/hub/scene_transition.h"
+
+namespace playtest {
+namespace {
+
+using Strings = Vantor::Kesto_StringTools;
+
+engine::HeadlessOptions withGameAssets(engine::HeadlessOptions options) {
+  if (options.assetFolder.empty()) options.assetFolder = PELMORA_ASSET_DIR;
+  return options;
+}
+
+template <class Screen>
+Screen* topmostChild() {
+  const engine::Scene* scene = engine::stage().runningScene();
+  if (!scene) return nullptr;
+  for (auto child = scene->children().rbegin(); child != scene->children().rend(); ++child) {
+    if (auto* screen = dynamic_cast<Screen*>(child->get())) return screen;
+  }
+  return nullptr;
+}
+
+void open(Vantor::Kesto_UILayer* page) {
+  Vantor::Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(page);
+}
+
+bool isStill(const SORVEK_GamePlay& board) {
+  if (board.isAnimatingLogic() || board.cardLayer().actionCount() > 0 || !board.isInPlay()) return false;
+  const auto& children = board.cardLayer().children();
+  return std::none_of(children.begin(), children.end(), [](const engine::Node* child) {
+    // A firefly that has flown off beats its wings unseen.
+    return child->actionCount() > 0 && (child->isVisible() || dynamic_cast<const SORVEK_BaseBox*>(child));
+  });
+}
+
+}  // namespace
+
+Driver::Driver(engine::HeadlessOptions options, desktop::Player player)
+    : HeadlessPlatform(withGameAssets(std::move(options))), host_(std::move(player)) {
+  serveNetworkTime();
+}
+
+// The scenes end while the host and the application still exist.
+Driver::~Driver() { shutDown(); }
+
+void Driver::load() {
+  if (!launch(application_) || !stepUntil([this] { return page<SORVEK_UINext>(); })) {
+    throw std::runtime_error("the game does not get past its loading scene");
+  }
+}
+
+void Driver::openLevel(const std::string& level, unsigned seed) {
+  if (level.find_first_not_of("0123456789") == std::string::npos) {
+    levelState().SXAWRD_initLsardnd(Strings::SXAWRD_toLsardndInt(level));
+  } else {
+    levelState().SXAWRD_initLsardnd(std::filesystem::absolute(level).string());
+  }
+  Vantor::Kesto_MathTools::SXAWRD_setLsardndTimeSeed(seed);
+  open(SORVEK_GamePlay::create());
+  runFrame(0);
+}
+
+void Driver::closeLevel() {
+  open(engine::create<Vantor::Kesto_UILayer>());
+  step(2);
+  levelState().SXAWRD_clearLsardndData();
+}
+
+SORVEK_GamePlay* Driver::board() const { return page<SORVEK_GamePlay>(); }
+
+bool Driver::awaitRest(float limitSeconds) {
+  // Between two actions of its queue a tile stands still for a frame.
+  constexpr int kStillFrames = 3;
+  const SORVEK_GamePlay& open = *board();
+  int stillFrames = 0;
+  return stepUntil([&] { return (stillFrames = isStill(open) ? stillFrames + 1 : 0) == kStillFrames; },
+                   limitSeconds);
+}
+
+Vantor::UIScreen* Driver::currentPage() const { return topmostChild<Vantor::Kesto_UILayer>(); }
+
+Vantor::Kesto_UIDialog* Driver::topDialog() const { return topmostChild<Vantor::Kesto_UIDialog>(); }
+
+Vantor::UIScreen* Driver::topScreen() const { return topDialog() ? topDialog() : currentPage(); }
+
+bool Driver::isReadyForInput() const { return topScreen() && topScreen()->isReadyForInput(); }
+
+engine::Node* Driver::find(const std::string& path) const {
+  engine::Node* node = topScreen();
+  for (const std::string& name : Strings::SXAWRD_splitLsardnd(path, "/"))
+    node = node ? node->find(name) : nullptr;
+  return node && node->isShown() ? node : nullptr;
+}
+
+bool Driver::press(const std::string& path) {
+  const engine::Node* node = find(path);
+  if (node) tapAt(node->worldBounds().centre());
+  return node;
+}
+
+void Driver::tapAt(engine::Vec2 point) { tap(engine::stage().view().toPixel(point)); }
+
+}  // namespace playtest

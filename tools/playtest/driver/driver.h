@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "desktop/host/desktop_host.h"
+#include "engine/host/headless.h"
+#include "engine/scene/node.h"
+#include "screens/hub/app_shell.h"
+
+class SORVEK_GamePlay;
+
+namespace Vantor {
+class Kesto_UIDialog;
+class UIScreen;
+}  // namespace Vantor
+
+namespace playtest {
+
+// The real game on the headless platform, with the baked resources and a throw-away data folder. Once a
+// level is open it acts only by touches and keys. The game's singletons allow one driver in a process.
+class Driver : public engine::HeadlessPlatform {
+ public:
+  explicit Driver(engine::HeadlessOptions options = {}, desktop::Player player = {});
+  ~Driver() override;
+
+  desktop::DesktopHost& host() { return host_; }
+
+  // Launches the game and runs its loading scene; the hub follows when more frames are run. Throws
+  // std::runtime_error when loading does not end.
+  void load();
+  // Puts a new board in place of the current scene, without hub and ready dialog. `level` is a level's
+  // number or the path of a map. Boosters that were switched on in the level state are kept.
+  void openLevel(const std::string& level, unsigned seed);
+  // Leaves for an empty scene and forgets the level.
+  void closeLevel();
+
+  // The running scene's page and its topmost dialog; null when there is none, or it is of another class.
+  template <class Page = Vantor::UIScreen>
+  Page* page() const {
+    return dynamic_cast<Page*>(currentPage());
+  }
+  template <class Dialog = Vantor::Kesto_UIDialog>
+  Dialog* dialog() const {
+    return dynamic_cast<Dialog*>(topDialog());
+  }
+  SORVEK_GamePlay* board() const;
+  // Runs frames until the open board is in play and nothing on it moves; false when that does not come in
+  // time.
+  bool awaitRest(float limitSeconds = 30);
+  // Runs frames until a dialog of this class is on top and takes input; false when none comes in time.
+  template <class Dialog = Vantor::Kesto_UIDialog>
+  bool awaitDialog(float limitSeconds = 30) {
+    return stepUntil([this] { return dialog<Dialog>() && isReadyForInput(); }, limitSeconds);
+  }
+
+  // The node that is shown under a path of names such as "Panel_GiveBomb/Button_Give", in the topmost
+  // dialog or else in the page; null when there is none.
+  engine::Node* find(const std::string& path) const;
+  // Taps the middle of that node; false when there is none.
+  bool press(const std::string& path);
+  // At a point of the design space.
+  void tapAt(engine::Vec2 point);
+
+ private:
+  Vantor::UIScreen* currentPage() const;
+  Vantor::Kesto_UIDialog* topDialog() const;
+  Vantor::UIScreen* topScreen() const;
+  bool isReadyForInput() const;
+
+  desktop::DesktopHost host_;
+  SORVEK_AppShell application_;
+};
+
+}  // namespace playtest
