@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::uint16_t kTrianglesOfQuad[] = {0, 1, 2, 0, 2, 3};
 
-Vec2 pixelsPerPoint(const Surface& surface) { return surface.viewport.size.toVec() / surface.area.size.toVec(); }
+Vec2 pixelsPerPoint(const Surface& surface) {
+  return surface.viewport.size.toVec() / surface.area.size.toVec();
+}
 
 // Sets the viewport or the scissor box.
 void setBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
@@ -43,13 +45,15 @@ void applyStencil(const Surface& surface) {
   glColorMask(shown, shown, shown, shown);
   glStencilMask(shown ? 0 : nextLevel);
   glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : GL_REPLACE);
-  glStencilFunc(shown ? GL_EQUAL : GL_ALWAYS, surface.masking == Surface::Masking::Closes ? 0 : 0xFF, nextLevel - 1);
+  glStencilFunc(shown ? GL_EQUAL : GL_ALWAYS, surface.masking == Surface::Masking::Closes ? 0 : 0xFF,
+                nextLevel - 1);
 }
 
 void applyBlend(Blend blend) {
   setEnabled(GL_BLEND, blend != Blend::Opaque);
   glBlendFuncSeparate(blend == Blend::Straight ? GL_SRC_ALPHA : GL_ONE,
-                      blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                      blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void pointAt(const Vertex& first) {
@@ -76,6 +80,7 @@ Renderer::Renderer() { surface_.viewport = surface_.area = {{0, 0}, {1, 1}}; }
 void Renderer::warmUp() {
   warmUpForPictures(programs().sprite());
   warmUpForText(programs().text(), Blend::Normal);
+  tryOut({&programs().sprite(), nullptr, &whiteTexture()});  // stands for pictures with power-of-two sides
   tryOut({&programs().solid()});
 }
 
@@ -233,7 +238,8 @@ void Renderer::drawBatch(const Material& material, const std::vector<Quad>& quad
   const std::size_t indexCount = quads.size() * std::size(kTrianglesOfQuad);
   while (indices_.size() < indexCount) {
     const std::size_t first = indices_.size() / std::size(kTrianglesOfQuad) * std::tuple_size_v<Quad>;
-    for (const std::uint16_t corner : kTrianglesOfQuad) indices_.push_back(static_cast<std::uint16_t>(first + corner));
+    for (const std::uint16_t corner : kTrianglesOfQuad)
+      indices_.push_back(static_cast<std::uint16_t>(first + corner));
   }
   pointAt(quads.front().front());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices_.data());
