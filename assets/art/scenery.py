@@ -11,9 +11,9 @@ from svg import at, box, circle, fill, glow, group, leaf, linear, radial, shadow
 
 SCENE_SETS = {"scene_jade": SUMMER, "scene_spring": SPRING, "scene_winter": WINTER}
 
-# Backdrops are soft, and the largest textures of the game: they get fewer pixels than points.
-SCENERY_DETAIL = 0.8
+# The largest pictures of the game are also its softest: they get fewer pixels than points.
 TABLE_DETAIL = 0.5
+LAUNCH_DETAIL = 0.625
 
 COVER_HEIGHT = 2134
 
@@ -83,23 +83,17 @@ def scene_set(folder, season):
     dusk = fill(
         box(0, 0, landscape.WIDTH, COVER_HEIGHT), linear((SHADOW, 0), (SHADOW, 0, 0.55), (SHADOW, 0.45))
     )
-    yield Picture(
-        f"{folder}/level_bg.jpg", landscape.WIDTH, landscape.HEIGHT, view + landscape.cranes(), SCENERY_DETAIL
-    )
+    yield Picture(f"{folder}/level_bg.jpg", landscape.WIDTH, landscape.HEIGHT, view + landscape.cranes())
     for name in ("loading", "next_bg"):
         yield Picture(
-            f"{folder}/{name}.jpg",
-            landscape.WIDTH,
-            COVER_HEIGHT,
-            cropped + dusk + title(600, 620, 1.05),
-            SCENERY_DETAIL,
+            f"{folder}/{name}.jpg", landscape.WIDTH, COVER_HEIGHT, cropped + dusk + title(600, 620, 1.05)
         )
     yield Picture(f"{folder}/schedule_1.png", 680, 80, kit.bar_track(680, 80))
     yield Picture(f"{folder}/schedule_2.png", 680, 80, kit.bar_fill(680, 80, JADE))
 
 
 def pictures():
-    yield Picture("HD/launchImage.png", 1536, 2048, table(1536, 2048) + title(768, 960, 1), 0.7)
+    yield Picture("HD/launchImage.png", 1536, 2048, table(1536, 2048) + title(768, 960, 1), LAUNCH_DETAIL)
     yield Picture("HD/GameBg.jpg", 1600, 2900, table(1600, 2900), TABLE_DETAIL)
     for folder, season in SCENE_SETS.items():
         yield from scene_set(folder, season)
