@@ -57,7 +57,7 @@ Driver::Driver(engine::HeadlessOptions options, desktop::Player player)
 Driver::~Driver() { shutDown(); }
 
 void Driver::load() {
-  if (!launch(application_) || !stepUntil([this] { return page<SORVEK_UINext>(); })) {
+  if (!start() || !stepUntil([this] { return page<SORVEK_UINext>(); })) {
     throw std::runtime_error("the game does not get past its loading scene");
   }
 }

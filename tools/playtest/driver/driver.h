@@ -25,6 +25,8 @@ class Driver : public engine::HeadlessPlatform {
 
   desktop::DesktopHost& host() { return host_; }
 
+  // Launches the game, and runs no frame yet.
+  bool start() { return launch(application_); }
   // Launches the game and runs its loading scene; the hub follows when more frames are run. Throws
   // std::runtime_error when loading does not end.
   void load();

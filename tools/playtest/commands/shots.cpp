@@ -1,0 +1,229 @@
+// playtest shots: a picture of every screen and dialog, and of boards with every kind of tile and overlay.
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+
+#include "data/constants.h"
+#include "data/level_state.h"
+#include "data/save_record.h"
+#include "data/task_manager.h"
+#include "engine/io/log.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/ui_manager.h"
+#include "play/game_play.h"
+#include "playtest/command.h"
+#include "playtest/driver/driver.h"
+#include "playtest/driver/json_line.h"
+#include "screens/hub/booster_dialog.h"
+#include "screens/hub/daily_bonus.h"
+#include "screens/hub/hub.h"
+#include "screens/hub/rate_prompt.h"
+#include "screens/hub/scene_transition.h"
+#include "screens/play/level_end_dialog.h"
+#include "screens/play/navigation.h"
+#include "screens/play/no_moves_dialog.h"
+#include "screens/play/quit_dialog.h"
+#include "screens/play/warning_dialog.h"
+#include "screens/play/win_dialog.h"
+
+namespace playtest {
+namespace {
+
+struct Options {
+  std::string folder;
+  std::pair<int, int> size{540, 960};
+  std::string language = "en";
+};
+
+constexpr int kVeteranLevel = 24;
+
+Vantor::Kesto_UIManager& uiManager() { return *Vantor::Kesto_UIManager::getInstance(); }
+
+// A record with something to show on every page: levels won, and tasks that are ready, running and done.
+void becomeVeteran() {
+  for (int level = 1; level < kVeteranLevel; ++level) {
+    levelState().SXAWRD_initLsardnd(level);
+    levelState().SXAWRD_setLsardndCurrentScore(4200 + 650 * level);
+    levelState().SXAWRD_setLsardndCurrentStarCount(3 - (level + 1) % 3);
+    levelState().SXAWRD_savaLsardndtoUserData();
+  }
+  saveRecord().SXAWRD_addLsardndCollectStarCount(21 - saveRecord().SXAWRD_getLsardndCollectStarCount());
+  for (unsigned index = 0; SORVEK_TaskInfo* task = dailyTasks().SXAWRD_getLsardndTaskInfo(index); ++index) {
+    const int needed = task->SXAWRD_getLsardndTaskNeedCompleteCount();
+    task->SXAWRD_addLsardndNowCompleteCount(index == 0 || index == 4 ? needed : needed * 2 / 3);
+    if (index == 4) task->SXAWRD_setLsardndTaskStaus(SORVEK_TaskInfo::Finished);
+  }
+}
+
+// Walks through the game and takes its pictures. It goes by touch where that is short, and otherwise
+// stages the save record or opens a dialog itself.
+class Tour : public Driver {
+ public:
+  Tour(const engine::HeadlessOptions& platform, const Options& options)
+      : Driver(platform, {"", options.language}), folder_(options.folder) {
+    std::filesystem::create_directories(folder_);
+    host().scriptVideo(desktop::VideoOutcome::Reward);
+  }
+
+  void showStartUp() {
+    start();
+    runFrame(0);
+    shoot("launch");
+    step(60);
+    shoot("loading");
+    stepUntil([this] { return page<SORVEK_UISelectLevel>(); });
+    shoot("hub-new", 1.5f);
+    visit("Button_Select1", "levels-empty");
+    visit("Button_Select2", "");
+    visit("Button_Seting", "settings");
+    closeDialogs();
+  }
+
+  void showTimedChest() {
+    saveRecord().SXAWRD_updateLsardndWithRealTime(SORVEK_CommonData::m_nGetTimeRewardIntervals);
+    shoot("chest-prompt", 2);
+    visit("Button_GetTimeReward", "gift-timed", 4.5f);
+    visit("Button_Claim", "gift-flight", 1.2f);
+  }
+
+  void showHubOfVeteran() {
+    becomeVeteran();
+    SORVEK_UINext::open(SORVEK_NEXT_SCENE::HubAfterWin);
+    shoot("transition", 1.1f);
+    shoot("hub-stars", 2.8f);
+    awaitDialog<SORVEK_UIDailyBouns>();
+    shoot("daily-bonus");
+    closeDialogs();
+    shoot("hub", 0.5f);
+    visit("Button_Star", "gift-stars", 5.5f);
+    visit("Button_Claim", "", 3);
+    visit("Button_Select1", "levels");
+    visit("Button_Select3", "tasks");
+    for (const int row : {1, 3}) {
+      tapAt(taskRow(row)->worldBounds().centre());
+      shoot("task-reward-" + std::to_string(row), 0.2f);
+    }
+    visit("Button_Select2", "");
+  }
+
+  void showLadder() {
+    visit("Button_Free", "ladder");
+    visit("Button_Watch", "ladder-payout", 1.1f);
+    for (const auto& [videos, name] : {std::pair{2, "ladder-waiting"}, {7, "ladder-finished"}}) {
+      closeDialogs();
+      saveRecord().SXAWRD_addLsardndPlayRewardVedioIndex(videos);
+      visit("Button_Free", name);
+    }
+    closeDialogs();
+  }
+
+  void showHubDialogs() {
+    visit("Button_Start", "ready-tutorial", 1.5f);
+    closeDialogs();
+    visit("Button_Start", "ready");
+    visit("Button_Help", "booster-help");
+    closeDialogs();
+    show(SORVEK_UIBuyProps::create(SORVEK_PropType::LightUp, kVeteranLevel), "booster");
+    show(SORVEK_UIWarning::create(), "warning");
+    show(SORVEK_UIContact::create(), "rate");
+  }
+
+  void showBoards() {
+    const std::filesystem::directory_iterator maps(PELMORA_SAMPLE_MAPS);
+    for (const auto& map : std::set<std::filesystem::path>(begin(maps), end(maps))) {
+      openLevel(map.string(), 1);
+      shoot("board-" + map.stem().string(), 5);
+    }
+  }
+
+  void showLevelDialogs() {
+    visit("Button_Seting", "settings-in-level");
+    closeDialogs();
+    levelState().SXAWRD_initLsardnd(kVeteranLevel);
+    levelState().SXAWRD_setLsardndCurrentScore(18400);
+    levelState().SXAWRD_setLsardndCurrentStarCount(2);
+    levelState().SXAWRD_addLsardndCollectCoinInLevel(312);
+    show(SORVEK_UIGamePause::create(), "quit");
+    show(SORVEK_UIGameOver::create(board()), "no-moves");
+    show(SORVEK_UIGameEnd::create(), "level-end", 4);
+    show(SORVEK_UIGameWin::create(), "win", 8);
+  }
+
+ private:
+  // In long frames, since every one of them is drawn.
+  void wait(float seconds) {
+    constexpr float kLongFrame = 0.1f;
+    for (float waited = 0; waited < seconds - kLongFrame / 2; waited += kLongFrame) runFrame(kLongFrame);
+  }
+
+  void shoot(const std::string& name, float afterSeconds = 0) {
+    wait(afterSeconds);
+    if (name.empty()) return;
+    const std::string file = (folder_ / (name + ".png")).string();
+    if (!engine::renderer().readFrame().savePng(file)) throw std::runtime_error("cannot write " + file);
+    std::cout << json::object({{"shot", json::text(name)}, {"file", json::text(file)}}) << std::endl;
+  }
+
+  // Presses a button and shoots what it leads to; without a name it only goes there.
+  void visit(const std::string& button, const std::string& name, float afterSeconds = 1) {
+    if (!press(button)) throw std::runtime_error(button + " does not show");
+    shoot(name, afterSeconds);
+  }
+
+  void show(Vantor::Kesto_UIDialog* dialog, const std::string& name, float afterSeconds = 1) {
+    if (!dialog) throw std::runtime_error("the dialog for \"" + name + "\" cannot be built");
+    screens::openDialog(dialog);
+    shoot(name, afterSeconds);
+    closeDialogs();
+  }
+
+  void closeDialogs() {
+    uiManager().SXAWRD_closeLsardndAllDialog();
+    wait(0.3f);
+  }
+
+  // The list's first item is its heading.
+  engine::Node* taskRow(int row) const {
+    return page()->find<engine::ListView>("ListView_Task")->items().at(row + 1);
+  }
+
+  const std::filesystem::path folder_;
+};
+
+bool takeShots(const Options& options) {
+  engine::HeadlessOptions platform;
+  std::tie(platform.width, platform.height) = options.size;
+  platform.pixels = true;
+  Tour tour(platform, options);
+  tour.showStartUp();
+  if (saveRecord().SXAWRD_getLsardndSelectLanagerName() != options.language) {
+    throw std::runtime_error("the game has no language \"" + options.language + "\"");
+  }
+  tour.showTimedChest();
+  tour.showHubOfVeteran();
+  tour.showLadder();
+  tour.showHubDialogs();
+  tour.showBoards();
+  tour.showLevelDialogs();
+
+  for (const engine::MessageBox& box : tour.messageBoxes()) std::cerr << "message box: " << box.text << '\n';
+  for (const std::string& name : engine::missingResources()) std::cerr << "missing resource " << name << '\n';
+  return tour.messageBoxes().empty() && engine::missingResources().empty();
+}
+
+const Command command("shots", "Save a picture of every screen and dialog", [](CLI::App& line) {
+  const auto options = std::make_shared<Options>();
+  line.add_option("DIR", options->folder, "The folder for the pictures")->required();
+  line.add_option("--size", options->size, "The screen in pixels")
+      ->delimiter('x')
+      ->type_name("WxH")
+      ->check(CLI::Range(1, engine::Image::kMaxSide));
+  line.add_option("--lang", options->language, "A language's id in lan.txt");
+  return [options] { return takeShots(*options); };
+});
+
+}  // namespace
+}  // namespace playtest
