@@ -48,7 +48,7 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
       {"cloud newer", l57, c70, "", "C", c70, c70, ""},
       {"equal versions", l57, c57, "", "C", l57, c57, ""},
       {"new device", "", c40, l57, "C", c40, c40, ""},
-      {"first login", "", "", l57, "L", l57, l57, ""},
+      {"first login", "", "", l57, "L", "", l57, ""},
       {"first login with a bare record", "", "", bare, bare, "", "", ""},
       {"first login with a damaged record", "", "", cut, "fresh", fresh, "", ""},
       {"a bare record counts as 100", bare, c70, "", bare, bare, envelope(bareEscaped, 100), ""},
