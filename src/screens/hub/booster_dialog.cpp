@@ -1,6 +1,5 @@
 #include "screens/hub/booster_dialog.h"
 
-#include "core/string_tools.h"
 #include "core/tools.h"
 #include "data/constants.h"
 #include "data/game_data.h"
@@ -40,7 +39,7 @@ void showPrice(LayoutFile& layout, int price) {
   Widget* row = layout.find("Panel_Info");
   dress(layout.find<Text>("Label_Name", row), "", {Font::Words, nullptr, 50});
   auto* amount = layout.find<Text>("Label_Price", row);
-  dress(amount, Kesto_StringTools::SXAWRD_toLsardndScienceString(price, 1), kPriceLook);
+  dress(amount, withThousands(price), kPriceLook);
   centrePair(layout.find("Image_Coin", row), amount, 10, row->width());
 }
 

@@ -57,6 +57,8 @@ void SORVEK_UISelectLevel::buildTopBar(LayoutFile& layout) {
   m_pButtonMoreGame->setTag(kMoreGamesTag);
   m_pButtonMoreGame->setPosition(m_pButtonSetting->bounds().left() - 60 - m_pButtonMoreGame->width() / 2,
                                  height / 2);
+  // In the renderer the icon zooms with a press.
+  m_pButtonMoreGame->renderer()->addChild(m_pButtonMoreGame->childNamed("Image_Icon"));
   wire(m_pButtonMoreGame, SORVEK_UITools::SXAWRD_openLsardndMoreGame);
 
   buildCoinCounter(*layout.find("Image_CoinBg", m_pPanelTop));
