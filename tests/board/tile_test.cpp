@@ -1,4 +1,5 @@
 #include "board/board_test.h"
+#include "core/color_programs.h"
 #include "data/sounds.h"
 #include "engine/actions/actions.h"
 #include "engine/io/log.h"
@@ -13,18 +14,25 @@ class Tile : public BoardTest {
  protected:
   Tile() { Vantor::Kesto_MusicManager::getInstance()->SXAWRD_initLsardndResData("music.txt", ""); }
 
+  static bool isDimmed(const engine::Node* node) {
+    return node->programState() && node->programState() != &Vantor::nodeProgramFor({});
+  }
+
   SORVEK_BaseBox* one = tile();
   const Vec2 rest = view(one)->position();
 };
 
 TEST_F(Tile, IsHitWithinItsFootprintEdgesIncluded) {
   one->setPosition(10, 20);
-  for (const Vec2& point : {Vec2(10, 20), Vec2(110, 152)}) EXPECT_TRUE(one->SXAWRD_getLsardndTouchInBox(point));
-  for (const Vec2& point : {Vec2(9, 20), Vec2(111, 50), Vec2(50, 153)}) EXPECT_FALSE(one->SXAWRD_getLsardndTouchInBox(point));
+  for (const Vec2& point : {Vec2(10, 20), Vec2(110, 152)})
+    EXPECT_TRUE(one->SXAWRD_getLsardndTouchInBox(point));
+  for (const Vec2& point : {Vec2(9, 20), Vec2(111, 50), Vec2(50, 153)})
+    EXPECT_FALSE(one->SXAWRD_getLsardndTouchInBox(point));
 }
 
 TEST_F(Tile, ChangesItsFaceAfterTheDelay) {
-  EXPECT_FLOAT_EQ(one->SXAWRD_changleLsardndBoxSpriteAnimate(Card::Animal, 0.5f, Sound::TurnToAnimalFirst), 0.3f);
+  EXPECT_FLOAT_EQ(one->SXAWRD_changleLsardndBoxSpriteAnimate(Card::Animal, 0.5f, Sound::TurnToAnimalFirst),
+                  0.3f);
   EXPECT_EQ(one->SXAWRD_getLsardndPlaceID(), Card::Animal);
   advance(0.45f);
   EXPECT_EQ(shown(view(one), "t1.png"), 1);
@@ -107,7 +115,7 @@ TEST_F(Tile, DimsAtOnceAndBrightensGradually) {
   EXPECT_NEAR(one->brightness(), 0.8f, 0.02f);
   advance(0.3f);
   EXPECT_EQ(one->brightness(), 1);
-  EXPECT_EQ(view(one)->renderer()->programState(), nullptr);
+  EXPECT_FALSE(isDimmed(view(one)->renderer()));
 }
 
 TEST_F(Tile, NewFacesAndOverlaysAreAsDimAsTheTile) {
@@ -116,18 +124,19 @@ TEST_F(Tile, NewFacesAndOverlaysAreAsDimAsTheTile) {
   SORVEK_BaseBuffer* lock = SORVEK_BaseBuffer::SXAWRD_createLsardndBuffer(BUFFER_TYPE_LOCK, OverlayId::Lock);
   one->SXAWRD_initLsardndBoxSprite(2);
   one->SXAWRD_addLsardndBuffer(lock);
-  EXPECT_NE(pieces(view(one), "t2.png").at(0)->programState(), nullptr);
-  EXPECT_NE(lock->programState(), nullptr);
+  EXPECT_TRUE(isDimmed(pieces(view(one), "t2.png").at(0)));
+  EXPECT_TRUE(isDimmed(lock));
 
   tile()->SXAWRD_addLsardndBuffer(lock);
-  EXPECT_EQ(lock->programState(), nullptr);
+  EXPECT_FALSE(isDimmed(lock));
 }
 
 TEST_F(Tile, IsCleanedAwayAfterWhatWasQueuedBefore) {
   SORVEK_BaseBox* cleaned = nullptr;
   one->SXAWRD_playLsardndCleanAnimate(0, Sound::TileCleared, nullptr);
   one->SXAWRD_addLsardndAction(act::moveTo(0.5f, {100, 0}), false);
-  one->SXAWRD_playLsardndCleanAnimate(0.1f, Sound::TileCleared, [&](SORVEK_BaseBox* tile) { cleaned = tile; });
+  one->SXAWRD_playLsardndCleanAnimate(0.1f, Sound::TileCleared,
+                                      [&](SORVEK_BaseBox* tile) { cleaned = tile; });
   advance(0.55f);
   EXPECT_EQ(view(one)->scale(), 1);
   EXPECT_TRUE(one->isVisible());
