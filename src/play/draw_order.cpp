@@ -40,6 +40,11 @@ bool isAbove(const Footprint& a, const Footprint& b) {
   return a.base.layer > b.base.layer;
 }
 
+// Touching is not enough.
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
 // The relation is no total order, as rows may be staggered; so the place is found among neighbours in the
 // list.
 void insert(Order& order, const Entry& entry) {
@@ -75,7 +80,7 @@ class OverlapSorter {
     const Entry& entry = order_[index];
     for (std::size_t i = 0; i < order_.size(); ++i) {
       if (!isMet_[i] && isAbove(entry.footprint, order_[i].footprint) &&
-          entry.picture.intersects(order_[i].picture))
+          overlaps(entry.picture, order_[i].picture))
         visit(i);
     }
     sorted_.push_back(entry.node);

@@ -117,8 +117,8 @@ void checkDrawOrder(const SORVEK_GamePlay& board, const BoardState& state, Fault
     const engine::Rect area = pictureOf(tile).bounds();
     for (const TileState& other : state.tiles) {
       const auto side = sideOf(other, tile);
-      const bool liesOver =
-          other.layers.end <= tile.layer && area.intersection(pictureOf(other).bounds()).size.width > 0;
+      const engine::Size shared = area.intersection(pictureOf(other).bounds()).size;
+      const bool liesOver = other.layers.end <= tile.layer && shared.width > 0 && shared.height > 0;
       if ((liesOver || side == Side::Left || side == Side::Up) &&
           turns[&pictureOf(other)] > turns[&pictureOf(tile)]) {
         faults.push_back(tile.place() + " is drawn under " + other.place());
