@@ -174,7 +174,7 @@ def open_trunk():
         + stroke(well, GOLD.base, 6)
         + sunken(lining, 10, opacity=0.5)
         + ghost
-        + _label_plate(160, 248, 140, 46)
+        + _label_plate(160, 241, 140, 42)
     )
 
 

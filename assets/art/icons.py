@@ -24,10 +24,10 @@ def booster(motif):
 
 def empty_star():
     outline = star(0, 4, 43, 22)
-    hollow = mix(LACQUER.base, STONE.dark, 0.4)
+    hollow = mix(STONE.base, LACQUER.light, 0.3)
     return (
         stroke(outline, GOLD.outline, 13)
-        + stroke(outline, mix(GOLD.dark, WOOD.light, 0.5), 8)
+        + stroke(outline, mix(STONE.light, WOOD.light, 0.3), 8)
         + sunken(fill(outline, hollow), 4, opacity=0.5)
     )
 

@@ -201,7 +201,7 @@ def weather(season, chance):
 def cranes():
     return "".join(
         at(x, y, creatures.crane(), size, 8)
-        for x, y, size in ((590, 560, 1.2), (730, 610, 0.95), (520, 660, 0.75))
+        for x, y, size in ((400, 1060, 1.15), (520, 1120, 0.9), (310, 1140, 0.75))
     )
 
 

@@ -5,7 +5,7 @@ from svg import at, blurred, box, fill, linear, raised, stroke
 
 WIDTH, HEIGHT = 100, 132
 MARGIN_RIGHT, MARGIN_BOTTOM = 20, 18
-THICKNESS = 12
+THICKNESS = 13
 CORNER = 12
 
 # The board centres a face sprite this far below the centre of the tile's face.
@@ -31,12 +31,12 @@ def face_outline(width=WIDTH, height=HEIGHT):
 def slab(tone=IVORY, back=JADE, width=WIDTH, height=HEIGHT, shadow=True):
     """A blank tile with the top left corner of its face at the origin."""
     whole, face = _swept(width, height, THICKNESS), face_outline(width, height)
-    cast = blurred(at(4, 3, fill(whole, SHADOW, 0.5)), 1.8) if shadow else ""
-    sides = fill(whole, linear(back.base, mix(back.base, back.dark, 0.65), to=(0.3, 1))) + fill(
-        _swept(width, height, THICKNESS * 0.45), mix(tone.dark, tone.outline, 0.18)
-    )
+    cast = blurred(at(4.5, 2.5, fill(whole, SHADOW, 0.62)), 1.7) if shadow else ""
+    sides = fill(
+        whole, linear(mix(back.base, back.dark, 0.2), mix(back.base, back.dark, 0.75), to=(0.3, 1))
+    ) + fill(_swept(width, height, THICKNESS * 0.36), mix(tone.dark, tone.outline, 0.18))
     top = raised(fill(face, linear(tone.light, tone.base, to=(0.5, 1))), tone, 3.5)
-    return cast + sides + top + stroke(whole, mix(back.outline, SHADOW, 0.3), 1.8)
+    return cast + sides + top + stroke(whole, mix(back.outline, SHADOW, 0.3), 2.4)
 
 
 def bearing(motif, tone=IVORY, back=JADE, shadow=True):

@@ -39,7 +39,8 @@ engine::Node* addPiece(SORVEK_BaseBox& tile, const char* frame, Vec2 anchor, Vec
 engine::Text* addCounter(SORVEK_BaseBox& tile, float fontSize, Vec2 foot, int total) {
   auto* counter = engine::make<engine::Text>("", gameData().SXAWRD_getLsardndNumFontName(), fontSize);
   counter->setColor(engine::kBlack);
-  counter->setPosition(foot + Vec2(kCardCellWidth * tile.SXAWRD_getLsardndBoxBitSize().x, counter->height()) / 2.0f);
+  counter->setPosition(foot +
+                       Vec2(kCardCellWidth * tile.SXAWRD_getLsardndBoxBitSize().x, counter->height()) / 2.0f);
   tile.SXAWRD_getLsardndRootView()->addChild(counter, pieceCount(total) + kCounterZ);
   return counter;
 }
@@ -92,7 +93,8 @@ void SORVEK_BoxTrunk::build(int total) {
     piece->setScale(kScale);
     piece->setVisible(false);
   }
-  counter_ = addCounter(*this, 32, {10, 27}, total);
+  // Any lower, and the next row of tiles would hide the feet of the digits.
+  counter_ = addCounter(*this, 32, {10, 40}, total);
 }
 
 void SORVEK_BoxTrunk::showClosed() {
