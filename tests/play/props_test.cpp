@@ -50,7 +50,8 @@ TEST_F(Props, TheBombSparesMedalsAndTheNeighboursOfBears) {
 TEST_F(Props, AReshuffleMovesOnlyGeneralTilesAndLeavesAMove) {
   saveRecord().SXAWRD_addLsardndPropsReshuffleCount(10);
   for (unsigned seed = 1; seed <= 10; ++seed) {
-    start({{"A1 locked=A2+C5 medal=A39 A3 A39 A4 / A2 A4 A1 A3"}}, seed);
+    start({{"A1 locked=A2+C5 medal=A39 A3 A39 A4 / A2 A4 A1 A3 / a=A9 b=A9"}}, seed);
+    play("a b");
     ASSERT_NE(dialog<SORVEK_UIGameOver>(), nullptr);
     const auto before = state();
     use("Button_Reshuffle");

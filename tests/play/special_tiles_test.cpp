@@ -5,8 +5,8 @@
 
 using SpecialTiles = LevelTest;
 
-// A pair that keeps a level going, two rows under the rest.
-const std::string kSpare = " / . / A30 A30";
+// Pairs that keep a level going, two rows under the rest.
+const std::string kSpare = " / . / A30 A30 . A31 A31";
 
 TEST_F(SpecialTiles, ABearLeavesOnceUncoveredWithASideOpen) {
   start({{"a=A1 bear=A41 A45 b=A1 / . / c=A2 covered=A41 A45" + kSpare, ". / . / . d=A2"}, "GE,BE"});

@@ -11,7 +11,7 @@
 #include "engine/scene/stage.h"
 #include "framework/ui_manager.h"
 #include "play/game_play.h"
-#include "screens/hub/scene_transition.h"
+#include "screens/hub/hub.h"
 
 namespace playtest {
 namespace {
@@ -57,7 +57,7 @@ Driver::Driver(engine::HeadlessOptions options, desktop::Player player)
 Driver::~Driver() { shutDown(); }
 
 void Driver::load() {
-  if (!start() || !stepUntil([this] { return page<SORVEK_UINext>(); })) {
+  if (!start() || !stepUntil([this] { return page<SORVEK_UISelectLevel>(); })) {
     throw std::runtime_error("the game does not get past its loading scene");
   }
 }

@@ -27,7 +27,7 @@ class Driver : public engine::HeadlessPlatform {
 
   // Launches the game, and runs no frame yet.
   bool start() { return launch(application_); }
-  // Launches the game and runs its loading scene; the hub follows when more frames are run. Throws
+  // Launches the game and runs it until the hub has opened. Throws
   // std::runtime_error when loading does not end.
   void load();
   // Puts a new board in place of the current scene, without hub and ready dialog. `level` is a level's
