@@ -11,15 +11,7 @@
 #include "play/game_play.h"
 #include "playtest/driver/board_state.h"
 #include "playtest/driver/driver.h"
-
-// A small map as text, one string for each layer from the table up. Rows of tiles are separated by "/",
-// and a word stands for two by two cells: "." for none, else a tile code with any overlay codes after "+"
-// and perhaps a name before "=". So "A1 x=A2+C5 A1" has a locked tile named x between two others.
-struct Map {
-  std::vector<std::string> layers;
-  std::string targets = "GE";
-  std::string stars = "1000-2000-3000";
-};
+#include "support/text_map.h"
 
 // The real game with one board open, played through touches. After every action the board is checked
 // against the playtest's invariants.

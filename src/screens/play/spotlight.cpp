@@ -19,6 +19,10 @@ bool Spotlight::init(std::uint8_t veilOpacity, float alphaThreshold) {
 engine::Rect Spotlight::shineOn(engine::Button& button) {
   engine::Widget* hole = button.clone();
   hole->removeAllChildren();
+  // A badge may jut out of its button.
+  for (const engine::Node* icon : button.renderer()->children()) {
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(icon)) hole->addChild(widget->clone());
+  }
   hole->setName({});
   hole->setPosition(toLocal(button.parent()->toWorld(button.position())));
   stencil()->removeAllChildren();

@@ -15,6 +15,7 @@
 #include "framework/ui_manager.h"
 #include "play/game_play.h"
 #include "playtest/command.h"
+#include "playtest/driver/bot.h"
 #include "playtest/driver/driver.h"
 #include "playtest/driver/json_line.h"
 #include "screens/hub/booster_dialog.h"
@@ -26,6 +27,7 @@
 #include "screens/play/navigation.h"
 #include "screens/play/no_moves_dialog.h"
 #include "screens/play/quit_dialog.h"
+#include "screens/play/ready_dialog.h"
 #include "screens/play/warning_dialog.h"
 #include "screens/play/win_dialog.h"
 
@@ -122,6 +124,7 @@ class Tour : public Driver {
 
   void showHubDialogs() {
     visit("Button_Start", "ready-tutorial", 1.5f);
+    visit("Button_PropBgLeft", "ready-tutorial-play");
     closeDialogs();
     visit("Button_Start", "ready");
     visit("Button_Help", "booster-help");
@@ -137,6 +140,30 @@ class Tour : public Driver {
       openLevel(map.string(), 1);
       shoot("board-" + map.stem().string(), 5);
     }
+  }
+
+  // A combo in full swing, and then the prices that a player without props or coins meets.
+  void showPlayAndPrices() {
+    SORVEK_UserData& record = saveRecord();
+    record.SXAWRD_addLsardndPropsBombCount(-record.SXAWRD_getLsardndPropsBombCount());
+    record.SXAWRD_addLsardndPropsReshuffleCount(-record.SXAWRD_getLsardndPropsReshuffleCount());
+    openLevel(PELMORA_SAMPLE_MAPS "/pyramid.tmx", 1);
+    wait(5);
+    Dice dice(1);
+    for (int move = 0; move < 6; ++move) {
+      const BoardState state(*board());
+      for (const TileState* tile : chooseMove(state, dice)) tapAt(tapPoint(state, *tile).value());
+      wait(0.6f);
+    }
+    shoot("combo");
+
+    record.SXAWRD_addLsardndCurrentCoin(900 - record.SXAWRD_getLsardndCurrentCoin());
+    record.SXAWRD_addLsardndFreeCount(-record.SXAWRD_getLsardndFreeCount());
+    record.SXAWRD_addLsardndInsterAnimalCount(-record.SXAWRD_getLsardndInsterAnimalCount());
+    record.SXAWRD_addLsardndInsterLightUpCount(10);
+    show(SORVEK_UIGameOver::create(board()), "no-moves-prices");
+    show(SORVEK_UIGameReady::create(SORVEK_CommonData::m_nMaxStage), "ready-prices");
+    visit("Panel_GiveBomb/Button_Give", "not-enough-coins", 0.5f);
   }
 
   void showLevelDialogs() {
@@ -208,6 +235,7 @@ bool takeShots(const Options& options) {
   tour.showHubDialogs();
   tour.showBoards();
   tour.showLevelDialogs();
+  tour.showPlayAndPrices();
 
   for (const engine::MessageBox& box : tour.messageBoxes()) std::cerr << "message box: " << box.text << '\n';
   for (const std::string& name : engine::missingResources()) std::cerr << "missing resource " << name << '\n';

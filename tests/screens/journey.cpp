@@ -1,0 +1,121 @@
+#include "screens/journey.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/string_tools.h"
+#include "data/constants.h"
+#include "data/save_record.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/log.h"
+#include "engine/io/settings.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/atlas_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/music_manager.h"
+#include "play/game_play.h"
+#include "playtest/driver/bot.h"
+#include "screens/hub/hub.h"
+#include "screens/hub/scene_transition.h"
+#include "screens/play/ready_dialog.h"
+#include "support/text_map.h"
+
+using Strings = Vantor::Kesto_StringTools;
+
+namespace {
+
+Json::Value storedEnvelope() {
+  return engine::parseJson(engine::settings().text("userdata")).value_or(Json::Value());
+}
+
+}  // namespace
+
+Journey::Journey() {
+  require(start() && stepUntil([this] { return page<SORVEK_UINext>(); }), "the game does not load");
+}
+
+Journey::~Journey() {
+  for (const engine::MessageBox& box : messageBoxes()) ADD_FAILURE() << "message box: " << box.text;
+  EXPECT_EQ(engine::missingResources(), expectedMissing);
+}
+
+void Journey::require(bool condition, const std::string& otherwise) {
+  if (!condition) throw std::runtime_error(otherwise);
+}
+
+void Journey::awaitHub() {
+  const auto isWaiting = [this] {
+    const auto* hub = page<SORVEK_UISelectLevel>();
+    return hub && !dialog() && hub->SXAWRD_getLsardndNowStateName() == "SceneWait";
+  };
+  require(stepUntil(isWaiting), "the hub does not come to wait for the player");
+}
+
+void Journey::awaitBoard() {
+  require(stepUntil([this] { return board() && !dialog(); }) && awaitRest(), "no board comes to rest");
+}
+
+void Journey::click(const std::string& path) {
+  require(stepUntil([&] { return find(path); }) && press(path), path + " does not show");
+}
+
+std::string Journey::textOf(const std::string& path) const {
+  const engine::Node* node = find(path);
+  if (const auto* button = dynamic_cast<const engine::Button*>(node)) return button->title()->text();
+  if (const auto* atlas = dynamic_cast<const engine::AtlasText*>(node)) return atlas->text();
+  const auto* text = dynamic_cast<const engine::Text*>(node);
+  require(text, path + " shows no text");
+  return text->text();
+}
+
+bool Journey::showsNotEnoughCoins() const {
+  return engine::stage().runningScene()->childNamed("NotEnoughCoins");
+}
+
+int Journey::timesHeard(int soundId) const {
+  const std::string file =
+      Vantor::Kesto_MusicManager::getInstance()->SXAWRD_getLsardndMusicNameWithID(soundId);
+  return std::count_if(sounds().begin(), sounds().end(),
+                       [&](const auto& sound) { return sound.file == file; });
+}
+
+void Journey::replaceResource(const std::string& name, const std::string& contents) {
+  require(engine::writeFile(resources_.path() + name, contents), "cannot write " + name);
+  std::vector<std::string> paths = engine::files().searchPaths();
+  paths.insert(paths.begin(), resources_.path());
+  engine::files().setSearchPaths(paths);
+}
+
+void Journey::useMap(int level, const std::string& tiles) {
+  replaceResource(Strings::SXAWRD_formatLsardnd(SORVEK_CommonData::m_sLevelName, level,
+                                                SORVEK_CommonData::m_sLevelExtName),
+                  MapFile({{tiles}, "GE", "100-300-600"}).text());
+}
+
+void Journey::startLevel() {
+  awaitHub();
+  click("Button_Start");
+  await<SORVEK_UIGameReady>();
+  click("Button_Retry");
+  awaitBoard();
+}
+
+void Journey::makeMove() {
+  const playtest::BoardState state(*board());
+  playtest::Dice dice(1);
+  const auto tiles = playtest::chooseMove(state, dice);
+  require(!tiles.empty(), "the board has no move");
+  for (const playtest::TileState* tile : tiles) tapAt(playtest::tapPoint(state, *tile).value());
+}
+
+Json::Value Journey::saved(const std::string& key) const {
+  return engine::parseJson(storedEnvelope()["data"].asString()).value_or(Json::Value())[key];
+}
+
+int Journey::savedVersion() const { return storedEnvelope()["version"].asInt(); }
+
+void Journey::setCoins(int coins) {
+  saveRecord().SXAWRD_addLsardndCurrentCoin(coins - saveRecord().SXAWRD_getLsardndCurrentCoin());
+}

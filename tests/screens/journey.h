@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/io/temporary_folder.h"
+#include "playtest/driver/driver.h"
+
+// The real game, loaded, and then played by touch. The hub is built with the first further frame, so a test
+// sets the save record up before it calls anything else. A step that cannot be taken throws, which ends the
+// test with its reason. A message box or a missing resource fails the test.
+class Journey : public testing::Test, public playtest::Driver {
+ public:
+  Journey();
+  ~Journey() override;
+
+  // Runs frames until the player has the hub.
+  void awaitHub();
+  // Runs frames until a board is in play and at rest.
+  void awaitBoard();
+  template <class Dialog>
+  Dialog& await() {
+    require(awaitDialog<Dialog>(), "the dialog does not open");
+    step();
+    return *dialog<Dialog>();
+  }
+
+  // Taps a widget as soon as it shows; the path is as for `find`.
+  void click(const std::string& path);
+  void pressBack() { pressKey(engine::Key::Back); }
+  // Of a text, an atlas text or a button that shows.
+  std::string textOf(const std::string& path) const;
+  bool showsNotEnoughCoins() const;
+  int timesHeard(int soundId) const;
+
+  // Puts one layer of a text map (support/text_map.h) in the level's place. Its stars need 100, 300 and 600
+  // points.
+  void useMap(int level, const std::string& tiles);
+  // From the hub through the ready dialog to the board.
+  void startLevel();
+  // Taps the tiles of a possible move, and does not wait.
+  void makeMove();
+
+  // A member of the save record as it is stored, and how often it was.
+  Json::Value saved(const std::string& key) const;
+  int savedVersion() const;
+  int savedCoins() const { return saved("m_nCurrentCoin").asInt(); }
+  static void setCoins(int coins);
+
+  // For a test that damages a resource on purpose: the file hides the game's own.
+  void replaceResource(const std::string& name, const std::string& contents);
+  std::vector<std::string> expectedMissing;
+
+ private:
+  static void require(bool condition, const std::string& otherwise);
+
+  engine::TemporaryFolder resources_;
+};

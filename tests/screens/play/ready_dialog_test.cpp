@@ -1,0 +1,125 @@
+#include "screens/play/ready_dialog.h"
+
+#include "data/level_state.h"
+#include "data/save_record.h"
+#include "play/game_play.h"
+#include "playtest/driver/board_state.h"
+#include "screens/journey.h"
+#include "screens/play/booster.h"
+#include "screens/play/props_help_dialog.h"
+
+namespace {
+
+const screens::Booster& bomb = screens::kBoosters[0];
+const screens::Booster& animal = screens::kBoosters[1];
+
+class Ready : public Journey {
+ public:
+  void openFor(int level) {
+    useMap(level, "A1 A1 . A2 A2 / A1 A1 . A2 A2 / A3 A3 . A4 A4 / A3 A3 . A4 A4");
+    saveRecord().SXAWRD_setLsardndActiveStage(level);
+    reopen();
+  }
+
+  void reopen() {
+    awaitHub();
+    click("Button_Start");
+    await<SORVEK_UIGameReady>();
+  }
+
+  int bombsOnBoard() {
+    const playtest::BoardState state(*board());
+    return std::count_if(state.tiles.begin(), state.tiles.end(),
+                         [](auto& tile) { return tile.card == Card::Bomb; });
+  }
+};
+
+TEST_F(Ready, FreePlayIsSpentBeforeCoinsAndOnlyOnceForADoubleTap) {
+  saveRecord().SXAWRD_addLsardndFreeCount(2);
+  openFor(1);
+  EXPECT_FALSE(find("Panel_Info_NoHaveLife"));
+  click("Button_Retry");
+  click("Button_Retry");
+  EXPECT_EQ(textOf("Panel_Ani_Free/Label_Count"), "-1");
+  awaitBoard();
+  EXPECT_EQ(saved("m_nFreeCount"), 1);
+  EXPECT_EQ(savedCoins(), 10000);
+}
+
+TEST_F(Ready, NothingIsTakenWhenCoinsAreShort) {
+  setCoins(1999);
+  animal.addStock(-3);
+  openFor(1);
+  click("Button_PropBgLeft");
+  for (const char* button : {"Button_PropBgMid", "Button_Retry"}) {
+    click(button);
+    EXPECT_TRUE(showsNotEnoughCoins()) << button;
+    advance(2);
+    EXPECT_FALSE(showsNotEnoughCoins());
+  }
+  EXPECT_TRUE(dialog<SORVEK_UIGameReady>());
+  EXPECT_FALSE(animal.isOn());
+  EXPECT_EQ(bomb.stock(), 3);
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), 1999);
+}
+
+TEST_F(Ready, BoosterIsBoughtWhenSwitchedOnAndUsedUpByTheStart) {
+  bomb.addStock(-3);
+  openFor(1);
+  for (int tap = 0; tap < 3; ++tap) click("Button_PropBgLeft");
+  EXPECT_EQ(savedCoins(), 5000);
+  EXPECT_EQ(saved("m_nInsterBombCount"), 1);
+
+  click("Button_Retry");
+  awaitBoard();
+  EXPECT_EQ(savedCoins(), 3000);
+  EXPECT_EQ(saved("m_nInsterBombCount"), 0);
+  EXPECT_EQ(saved("m_nInsterAnimalCount"), 3);
+  EXPECT_EQ(bombsOnBoard(), 4);
+}
+
+TEST_F(Ready, CloseSwitchesBoostersOffButHelpAndTheBackKeyDoNot) {
+  openFor(1);
+  click("Button_PropBgMid");
+  click("Button_Help");
+  await<SORVEK_UIShowProps>();
+  pressBack();
+  await<SORVEK_UIGameReady>();
+  pressBack();
+  reopen();
+  EXPECT_TRUE(animal.isOn());
+
+  click("Button_Close");
+  awaitHub();
+  EXPECT_FALSE(animal.isOn());
+  EXPECT_EQ(animal.stock(), 3);
+}
+
+TEST_F(Ready, TutorialLeadsThroughBombAndPlayForNothingAndOnlyOnce) {
+  openFor(5);
+  for (const char* barred : {"Button_PropBgMid", "Button_Retry", "Button_Close"}) click(barred);
+  pressBack();
+  advance(2);
+  ASSERT_TRUE(dialog<SORVEK_UIGameReady>());
+  EXPECT_FALSE(animal.isOn());
+
+  click("Button_PropBgLeft");
+  advance(0.5f);
+  click("Button_Retry");
+  awaitBoard();
+  EXPECT_EQ(bombsOnBoard(), 4);
+  EXPECT_EQ(bomb.stock(), 3);
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), 10000);
+
+  saveRecord().SXAWRD_savaLsardndData();
+  EXPECT_EQ(saved("m_bIsFirstInsterCard"), false);
+}
+
+TEST_F(Ready, TutorialWaitsForLevelFive) {
+  openFor(4);
+  click("Button_Close");
+  awaitHub();
+  EXPECT_TRUE(saveRecord().SXAWRD_getLsardndIsFirstInsterCard());
+}
+
+}  // namespace
