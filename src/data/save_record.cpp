@@ -97,7 +97,8 @@ void SORVEK_UserData::dropOldWinningStreak() {
 bool SORVEK_UserData::SXAWRD_getLsardndIsCanGetDailyBonus() const { return !isToday(m_nLastGetDailyBounsTime); }
 
 void SORVEK_UserData::SXAWRD_addLsardndPlayRewardVedioIndex(int videos) {
-  m_nPlayRewardVedioIndex = counting::sum(m_nPlayRewardVedioIndex, videos);
+  // A damaged record may hold a negative step, from which the first reward would be paid over and over.
+  m_nPlayRewardVedioIndex = counting::sum(std::max(0, m_nPlayRewardVedioIndex), videos);
   m_nLastGetVedioRewardTime = now();
   m_fPlayRewardVedioWaitTime = isFollowedByWait(m_nPlayRewardVedioIndex) ? Common::m_nFreeViedoRewardIntervals : 0;
 }
