@@ -157,7 +157,7 @@ TEST_F(Hud, CoinPanelOpensTheLadderOverThePausedBoardAndShowsWhatItPaid) {
   host().scriptVideo(desktop::VideoOutcome::Reward);
   click("Button_Watch");
   step(5);
-  click("Image_Bg/Button_Close");
+  click("Panel_1/Button_Close");
   advance(2);
   EXPECT_EQ(textOf("Label_Coin"), "10,202");
   EXPECT_EQ(hud().comboState().level, 1);
