@@ -125,7 +125,6 @@ void ParticleEffect::update(float seconds) {
   const auto isSpent = [](const Particle& particle) { return particle.age >= particle.life; };
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), isSpent), particles_.end());
   if (emitting_) emitFor(seconds);
-  if (removeWhenFinished_ && isFinished()) removeFromParent();
 }
 
 void ParticleEffect::draw(Renderer& renderer, const Transform& toWorld) {
@@ -140,7 +139,8 @@ void ParticleEffect::draw(Renderer& renderer, const Transform& toWorld) {
     const Vec2 across = direction(particle.rotation) * scale;
     const Transform placing{across, {-across.y, across.x}, particle.position};
     Corners corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = placing.apply(source[i] - frame.size().centre());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      corners[i] = placing.apply(source[i] - frame.size().centre());
     brush.setTint(between(recipe_->startColor, recipe_->endColor, share));
     brush.paint(corners, frame, source);
   }

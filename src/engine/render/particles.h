@@ -35,7 +35,6 @@ class ParticleEffect : public Node {
   void stop() { emitting_ = false; }
   bool isFinished() const { return !emitting_ && particles_.empty(); }
   std::size_t particleCount() const { return particles_.size(); }
-  void setRemoveWhenFinished(bool remove) { removeWhenFinished_ = remove; }
 
   void update(float seconds) override;
   void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -58,7 +57,6 @@ class ParticleEffect : public Node {
   float elapsed_ = 0;
   float owed_ = 0;
   bool emitting_ = false;
-  bool removeWhenFinished_ = false;
 };
 
 }  // namespace engine

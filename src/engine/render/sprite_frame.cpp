@@ -13,7 +13,8 @@ Size pixelSizeOf(const Texture& texture) {
 // Null when the description is unusable.
 SpriteFrame* readFrame(const Json::Value& description, Texture& texture, float sheetScale) {
   const Json::Value& place = jsonMember(description, "rect");
-  const Rect rect{{numberAt(place, 0, 0), numberAt(place, 1, 0)}, {numberAt(place, 2, 0), numberAt(place, 3, 0)}};
+  const Rect rect{{numberAt(place, 0, 0), numberAt(place, 1, 0)},
+                  {numberAt(place, 2, 0), numberAt(place, 3, 0)}};
   const Vec2 size = pairOr(jsonMember(description, "size"), rect.size.toVec());
   const Vec2 offset = pairOr(jsonMember(description, "offset"), {0, 0});
   const float scale = numberOr(jsonMember(description, "scale"), sheetScale);
@@ -23,7 +24,8 @@ SpriteFrame* readFrame(const Json::Value& description, Texture& texture, float s
 
 }  // namespace
 
-SpriteFrame::SpriteFrame(Texture& texture) : texture_(&texture), size_(texture.size()), trimmedRect_{{0, 0}, size_} {
+SpriteFrame::SpriteFrame(Texture& texture)
+    : texture_(&texture), size_(texture.size()), trimmedRect_{{0, 0}, size_} {
   const Size pixels = pixelSizeOf(texture);
   coordinatesAtOrigin_ = texture.coordinatesOf({0, pixels.height});
   coordinatesPerPoint_ = (texture.coordinatesOf({pixels.width, 0}) - coordinatesAtOrigin_) / size_.toVec();
@@ -75,8 +77,6 @@ void SpriteFrameCache::removeSheet(const std::string& name) {
     entry = entry->second.sheet == name ? frames_.erase(entry) : std::next(entry);
   }
 }
-
-void SpriteFrameCache::add(const std::string& name, SpriteFrame& frame) { frames_[name] = {&frame, {}}; }
 
 void SpriteFrameCache::clear() {
   frames_.clear();

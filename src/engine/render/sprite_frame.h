@@ -42,7 +42,6 @@ class SpriteFrameCache {
   bool addSheet(const std::string& name);
   // Drops the sheet's frames and its texture from the caches.
   void removeSheet(const std::string& name);
-  void add(const std::string& name, SpriteFrame& frame);
   void clear();
 
   // Both answer null for an unknown name; frame() also reports it as missing.

@@ -156,8 +156,6 @@ int Label::lineCount() const { return look_->layout.lineCount; }
 
 float Label::shownFontSize() const { return look_->layout.fontSize; }
 
-float Label::baseline() const { return look_->layout.firstBaseline; }
-
 void Label::setProgramHook(LabelProgramHook* hook) {
   hook_ = hook;
   rebuildPasses();
@@ -174,15 +172,17 @@ void Label::rebuildPasses() {
   look_->rasterScale = 0;
   if (!hook_) return;
   const bool outlined = style_.outline.has_value();
-  const ProgramState* hooked = hook_->programFor(*this, outlined ? LabelEffect::Outline : LabelEffect::Normal,
-                                                 /*distanceField=*/false, /*alphaOnly=*/!outlined, style_.shadow.has_value());
+  const ProgramState* hooked =
+      hook_->programFor(*this, outlined ? LabelEffect::Outline : LabelEffect::Normal,
+                        /*distanceField=*/false, /*alphaOnly=*/!outlined, style_.shadow.has_value());
   if (!hooked) return;
   for (Pass& pass : look_->passes) pass.hookedState = stateFor(pass, *hooked);
 }
 
 void Label::draw(Renderer& renderer, const Transform& toWorld) {
   if (!renderer.isAttached() || look_->layout.glyphs.empty() || shownColor().a == 0) return;
-  const float shownScale = std::max(length(toWorld.xAxis), length(toWorld.yAxis)) * stage().view().pixelsPerPoint();
+  const float shownScale =
+      std::max(length(toWorld.xAxis), length(toWorld.yAxis)) * stage().view().pixelsPerPoint();
   if (!std::isnormal(shownScale)) return;
   look_->adaptTo(shownScale);
 
@@ -191,7 +191,8 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
   Brush brush(renderer, *this, {toWorld.xAxis / scale, toWorld.yAxis / scale, origin});
   for (const Pass& pass : look_->passes) {
     Material material{&programs().text()};
-    if (pass.hookedState) material = {&pass.hookedState->program(), pass.hookedState, nullptr, Blend::Straight};
+    if (pass.hookedState)
+      material = {&pass.hookedState->program(), pass.hookedState, nullptr, Blend::Straight};
     brush.setTint(pass.hookedState ? kWhite : pass.color);
     for (const AtlasGlyph& glyph : pass.glyphs) {
       if (std::exchange(material.texture, glyph.page) != glyph.page) brush.setMaterial(material);

@@ -82,8 +82,6 @@ class Label : public Node {
   Size textSize() const;
   int lineCount() const;
   float shownFontSize() const;
-  // The height of the first line's baseline above the label's bottom edge.
-  float baseline() const;
 
   LabelProgramHook* programHook() const { return hook_.get(); }
   void setProgramHook(LabelProgramHook* hook);

@@ -33,7 +33,9 @@ struct Lines {
   bool splitsAWord = false;
 };
 
-bool isIdeographic(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
+bool isIdeographic(char32_t code) {
+  return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+}
 
 bool mayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kClosing = U"，。、！？：；）》」』”’…,.!?:;)%";
@@ -94,14 +96,16 @@ Lines fitIntoBox(const Characters& text, const TextStyle& style, float lineHeigh
   const Vec2 room = kTolerance * Vec2{style.box.width > 0 ? style.box.width : kUnlimited,
                                       style.box.height > 0 ? style.box.height : kUnlimited};
   for (fontSize = style.fontSize;; fontSize *= kShrinkStep) {
-    Lines broken = breakIntoLines(text, style.overflow == TextOverflow::Shrink ? kUnlimited : room.x / fontSize);
+    Lines broken =
+        breakIntoLines(text, style.overflow == TextOverflow::Shrink ? kUnlimited : room.x / fontSize);
     const float height = static_cast<float>(broken.lines.size()) * lineHeight;
     if (style.overflow == TextOverflow::Shrink) {
       fontSize = std::min({fontSize, room.x / broken.width / kTolerance, room.y / height / kTolerance});
       return broken;
     }
     const bool fits = !broken.splitsAWord && height * fontSize <= room.y;
-    if (fits || style.overflow == TextOverflow::Wrap || fontSize < style.fontSize * kSmallestShare) return broken;
+    if (fits || style.overflow == TextOverflow::Wrap || fontSize < style.fontSize * kSmallestShare)
+      return broken;
   }
 }
 
@@ -130,8 +134,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style) {
   if (box.height <= 0) box.height = layout.textSize.height;
 
   const float roomAbove = (box.height - layout.textSize.height) * shareBefore(style.verticalAlign);
-  layout.firstBaseline = box.height - roomAbove - font.ascent() * em;
-  Vec2 pen{0, layout.firstBaseline};
+  Vec2 pen{0, box.height - roomAbove - font.ascent() * em};
   for (const Line& line : broken.lines) {
     pen.x = (box.width - line.width * em) * shareBefore(style.align);
     for (std::size_t i = line.begin; i < line.end; ++i) {

@@ -20,7 +20,6 @@ struct TextLayout {
   Size boxSize;
   Size textSize;
   float fontSize = 0;
-  float firstBaseline = 0;
   int lineCount = 0;
 };
 

@@ -43,13 +43,12 @@ TEST_F(Effects, ParticlesFlyAsTheirFileSaysAndEnd) {
       "angle": 90, "speed": 100, "startSize": 10, "startColor": [255, 0, 0, 255]})");
   const Ref<ParticleEffect> jet = show(ParticleEffect::fromFile("jet.plist"));
   jet->setPosition(100, 20);
-  jet->setRemoveWhenFinished(true);
   advance(0.8f);
   EXPECT_EQ(jet->particleCount(), 6u);
   EXPECT_THAT(colorAt({100, 100}), IsColor(kRed));
   EXPECT_THAT(colorAt({100, 30}), IsColor(kBlack));
   advance(0.8f);
-  EXPECT_EQ(jet->parent(), nullptr);
+  EXPECT_TRUE(jet->isFinished());
 
   writeAsset("bad.plist", R"({"burst": 1e30, "life": "long")");
   EXPECT_TRUE(show(ParticleEffect::fromFile("bad.plist"))->isFinished());
