@@ -7,16 +7,16 @@ import kit
 import props
 import signs
 import tile
-from palette import GOLD, IVORY, JADE, LACQUER, STONE, VERMILION, WOOD, mix
+from palette import AMBER, GOLD, IVORY, JADE, LACQUER, PLUM, STONE, VERMILION, WOOD, mix
 from picture import Picture, icon
-from svg import at, circle, clipped, fill, shadowed, sparkle, star, stroke, sunken
+from svg import at, circle, clipped, fill, glow, shadowed, sparkle, star, stroke, sunken
 
 LANGUAGES = ("en", "es", "de", "zh")
 
 
-def booster(motif):
+def booster(motif, ground):
     return (
-        at(0, 0, tile.small(at(0, 0, motif, 0.9)), 0.94, -7)
+        at(0, 0, tile.small(glow(0, 0, 46, IVORY.light, 0.8) + at(0, 0, motif, 0.94), ground), 0.94, -7)
         + sparkle(40, -34, 11, GOLD.base)
         + sparkle(-42, 30, 7, GOLD.base)
     )
@@ -52,8 +52,12 @@ def tools():
         yield icon(f"{small}.png", 100, 100, motif)
         yield icon(f"{large}.png", 160, 160, motif)
     yield icon("icon_undo.png", 160, 160, props.undo_arrow(GOLD))
-    for name, motif in (("a38", props.bomb()), ("a37", creatures.fox()), ("a43", props.sun())):
-        yield icon(f"{name}.png", 160, 160, booster(motif))
+    for name, motif, ground in (
+        ("a38", props.bomb(), AMBER),
+        ("a37", creatures.fox(), JADE),
+        ("a43", props.sun(), PLUM),
+    ):
+        yield icon(f"{name}.png", 160, 160, booster(motif, ground))
     yield icon("free_small.png", 120, 120, props.ticket())
 
 

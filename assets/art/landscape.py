@@ -230,7 +230,7 @@ def landscape(season):
         + clouds
         + water
         + reflected(peaks, SHORE)
-        + reflected(at(620, 1440, boat(), 0.62), 1442)
+        + reflected(at(630, 1396, boat(), 0.6), 1398)
         + reflected(temple, 1520)
         + reflected(garden, 1602)
         + near_water(season, chance)
