@@ -55,7 +55,7 @@ class Kesto_RenderShader : public engine::Node {
 
   unsigned framebuffer_ = 0;
   unsigned savedFramebuffer_ = 0;
-  // All that it owns; this class has one, and deletes them all.
+  // One here, one for each snapshot in the trail; the destructor deletes them.
   std::vector<unsigned> textures_;
   engine::Program* program_ = nullptr;
   std::vector<engine::Ref<engine::Node>> drawList_;

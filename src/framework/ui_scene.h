@@ -45,7 +45,7 @@ class Kesto_UIScene : public engine::Scene, public Kesto_UIBaseInfo {
   // A release reaches only the screen that took the press, and only while that has the focus.
   virtual void SXAWRD_keyLsardndOnPress(KEY_CODE key);
   virtual void SXAWRD_keyLsardndOnRelease(KEY_CODE key);
-  // Likewise a touch belongs to the screen on which it began.
+  // Likewise a touch belongs to the screen on which it began, and is cancelled when that loses the focus.
   virtual void SXAWRD_touchLsardndOnBegan(const engine::Touches& touches);
   virtual void SXAWRD_touchLsardndOnMoved(const engine::Touches& touches);
   virtual void SXAWRD_touchLsardndOnEnded(const engine::Touches& touches);

@@ -17,7 +17,8 @@ void Kesto_UIScene::visit(engine::Renderer& renderer, const engine::Transform& p
     auto* screen = dynamic_cast<UIScreen*>(child);
     if (screen && screen->isVisible()) topmost = screen;
   }
-  m_pFocus = topmost;
+  UIScreen* const previous = std::exchange(m_pFocus, topmost);
+  if (previous && previous != topmost) previous->abandonClaimants();
 }
 
 void Kesto_UIScene::SXAWRD_onLsardndEnterHandler() {

@@ -36,7 +36,7 @@ bool UIScreen::mayClaim(engine::TouchTarget& target) const {
 void UIScreen::onTouchesBegan(const engine::Touches& touches) {
   if (touches.empty()) return;
   const engine::Ref<UIScreen> self = this;
-  m_cClaimants.clear();
+  abandonClaimants();
   SXAWRD_checkLsardndTouchEnable(this);
 
   for (const auto& candidate : std::exchange(m_cClaimants, {})) {
@@ -59,6 +59,10 @@ void UIScreen::onTouchesEnded(const engine::Touches& touches) {
 void UIScreen::onTouchesCancelled(const engine::Touches& touches) {
   if (!touches.empty())
     tellClaimants(std::exchange(m_cClaimants, {}), &TouchTarget::onTouchCancelled, touches.front());
+}
+
+void UIScreen::abandonClaimants() {
+  tellClaimants(std::exchange(m_cClaimants, {}), &TouchTarget::onTouchCancelled, {});
 }
 
 void UIScreen::tellClaimants(Claimants claimants, TouchHook hook, const engine::Touch& touch) {

@@ -32,7 +32,8 @@ class Kesto_UIBaseInfo {
 //
 // A touch is offered, topmost first, to the visible and enabled widgets and menus inside the screen
 // and, after setTouchEnabled(true), to the screen's own onTouchBegan. Those that accept it, its
-// claimants, hear the rest of it. Only the first touch of a batch counts.
+// claimants, hear the rest of it. Only the first touch of a batch counts, and a second finger takes
+// over from the first.
 class UIScreen : public engine::Layer, public Kesto_UIBaseInfo {
  public:
   bool init() override;
@@ -50,6 +51,9 @@ class UIScreen : public engine::Layer, public Kesto_UIBaseInfo {
 
   // Puts the subtree's candidates for a touch before the claimants, the topmost first.
   virtual void SXAWRD_checkLsardndTouchEnable(engine::Node* node);
+
+  // Cancels the touch for claimants that will never hear its end, so that none stays pressed.
+  void abandonClaimants();
 
   // While false, the scene drops the input that is meant for this screen.
   virtual bool isReadyForInput() const { return true; }

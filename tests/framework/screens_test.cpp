@@ -113,6 +113,17 @@ TEST_F(Screens, OnlyTheTopmostCompleteScreenGetsInput) {
   EXPECT_EQ(tapAndGoBack(), (Heard{"page tap", "page back"}));
 }
 
+TEST_F(Screens, ADialogSpringsPastItsSizeAsItOpens) {
+  Dialog* dialog = Dialog::named("dialog");
+  ui->SXAWRD_showLsardndDialogWithAnimate(dialog);
+  float largest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    step();
+    largest = std::max(largest, dialog->scale());
+  }
+  EXPECT_NEAR(largest, 1.09f, 0.01f);
+}
+
 TEST_F(Screens, APausingDialogStopsThePageUntilTheLastOneHasClosed) {
   Dialog* plain = showDialog("plain");
   EXPECT_TRUE(runs(page->frames));
@@ -173,6 +184,26 @@ TEST_F(Screens, APressThatADialogInterruptsIsReleasedToNobody) {
   step(2);
   EXPECT_EQ(news(), Heard{});
   EXPECT_EQ(tapAndGoBack(), (Heard{"dialog tap", "dialog back"}));
+}
+
+TEST_F(Screens, AHeldWidgetLetsGoWithoutAClickWhenItsTouchIsTakenAway) {
+  engine::Widget* held = addWidget(page, "held");
+  finger(TouchPhase::Began, kOnWidget);
+  ASSERT_TRUE(held->isPressed());
+  showDialog("dialog", true);
+  EXPECT_FALSE(held->isPressed()) << "under a dialog";
+  ui->SXAWRD_closeLsardndAllDialog();
+  step();
+  finger(TouchPhase::Ended, kOnWidget);
+  EXPECT_EQ(news(), Heard{});
+
+  addWidget(page, "other")->setPosition(kBeside);
+  finger(TouchPhase::Began, kOnWidget);
+  finger(TouchPhase::Began, kBeside, 1);
+  EXPECT_FALSE(held->isPressed()) << "after a second finger";
+  finger(TouchPhase::Ended, kBeside, 1);
+  finger(TouchPhase::Ended, kOnWidget);
+  EXPECT_EQ(news(), Heard{"other"});
 }
 
 TEST_F(Screens, AClaimantDestroyedUnderTheFingerIsSkipped) {

@@ -186,7 +186,12 @@ class Eased : public Wrapper {
   Action* reverse() const override {
     return eased(inner().reverse(), [curve = curve_](float progress) { return 1 - curve(1 - progress); });
   }
-  void update(float progress) override { inner().update(progress == 1 ? 1 : curve_(progress)); }
+  void update(float progress) override {
+    if (progress == 1) return inner().update(1);
+    // Exactly 1 would end the inner action, and a spring passes through it on its way.
+    const float shown = curve_(progress);
+    inner().update(shown == 1 ? std::nextafter(1.f, 0.f) : shown);
+  }
 
  private:
   Action* around(Action* inner) const override { return eased(inner, curve_); }
