@@ -5,7 +5,7 @@ import random
 import illustrations
 import kit
 import landscape
-from palette import GOLD, JADE, LACQUER, SHADOW, SPRING, SUMMER, WINTER, mix
+from palette import EMERALD, GOLD, JADE, LACQUER, SHADOW, SPRING, SUMMER, WINTER
 from picture import Picture
 from svg import at, box, circle, fill, glow, group, leaf, linear, radial, shadowed, stroke
 
@@ -18,11 +18,10 @@ LAUNCH_DETAIL = 0.625
 COVER_HEIGHT = 2134
 
 
-def waves(width, top, rows, radius=80):
+def waves(width, top, rows, ground, ink, radius=80):
     """Overlapping fans of rings, the old pattern for water."""
-    fan = fill(circle(0, 0, radius), LACQUER.base) + "".join(
-        stroke(circle(0, 0, radius * ring / 4), JADE.base, 3) for ring in range(1, 5)
-    )
+    rings = "".join(circle(0, 0, radius * ring / 4) for ring in range(1, 5))
+    fan = fill(circle(0, 0, radius), ground) + stroke(rings, ink, 4)
     return "".join(
         at(x + radius * (row % 2), top + row * radius / 2, fan)
         for row in range(rows)
@@ -30,13 +29,13 @@ def waves(width, top, rows, radius=80):
     )
 
 
-def bamboo(height, chance):
+def bamboo(height, ink, chance):
     """A cane that grows up from the origin."""
     parts = []
     for y in range(0, height, 190):
-        parts.append(fill(box(-13, -y - 184, 26, 184, 9), JADE.base))
+        parts.append(fill(box(-13, -y - 184, 26, 184, 9), ink))
         twig = "".join(
-            at(0, 0, fill(leaf(chance.uniform(130, 200), 34), JADE.base), turn=turn + chance.uniform(-12, 12))
+            at(0, 0, fill(leaf(chance.uniform(130, 200), 34), ink), turn=turn + chance.uniform(-12, 12))
             for turn in (-35, 0, 38)
         )
         if chance.random() < 0.65:
@@ -44,33 +43,24 @@ def bamboo(height, chance):
     return "".join(parts)
 
 
-def table(width, height):
-    """Dark lacquer with a pool of light in the middle and quiet ornament, so that the tiles stand out."""
-    chance = random.Random(3)
+def inlay(ink):
+    ticks = stroke(circle(0, 0, 430), ink, 22, stroke_dasharray="3 30.77", stroke_linecap="butt")
+    return stroke(circle(0, 0, 470), ink, 6) + ticks + stroke(circle(0, 0, 392), ink, 3)
+
+
+def table(width, height, tone, boldness):
+    """A table top with a pool of light in the middle. `boldness` is the opacity of its gold ornament."""
+    chance, ink = random.Random(3), GOLD.light
     x, y = width / 2, height / 2
-    ground = fill(
-        box(0, 0, width, height),
-        radial(mix(LACQUER.light, JADE.dark, 0.3), LACQUER.base, LACQUER.dark, radius=0.72),
-    )
-    grove = bamboo(2500, chance) + at(-70, 60, bamboo(2500, chance), turn=-3)
+    ground = fill(box(0, 0, width, height), radial(*tone, radius=0.72))
+    grove = bamboo(2500, ink, chance) + at(-70, 60, bamboo(2500, ink, chance), turn=-3)
     groves = at(x - 560, y + 900, grove, turn=2) + at(x + 570, y + 830, grove, (-1, 1), -2)
     clouds = "".join(
-        at(x + dx, y + dy, landscape.cloud(JADE.light), size)
-        for dx, dy, size in ((-250, -600, 1.1), (330, 430, (-1, 1)), (300, -1050, 1))
+        at(x + dx, y + dy, landscape.cloud(ink), size)
+        for dx, dy, size in ((-170, -600, 1), (190, 590, (-0.8, 0.8)), (200, -1050, 1))
     )
-    rings = (
-        stroke(circle(x, y, 470), GOLD.base, 5)
-        + stroke(circle(x, y, 430), GOLD.base, 22, stroke_dasharray="3 30.77", stroke_linecap="butt")
-        + stroke(circle(x, y, 392), GOLD.base, 2)
-    )
-    sea = waves(width, y + 760, int((height - y - 680) / 40))
-    return (
-        ground
-        + group(groves, opacity=0.13)
-        + group(clouds, rings, opacity=0.09)
-        + group(sea, opacity=0.22)
-        + glow(x, y - 60, 760, JADE.light, 0.1)
-    )
+    sea = waves(width, y + 760, int((height - y - 680) / 40), tone.dark, ink)
+    return ground + group(groves, clouds, at(x, y, inlay(ink)), sea, opacity=boldness)
 
 
 def title(x, y, scale):
@@ -93,7 +83,10 @@ def scene_set(folder, season):
 
 
 def pictures():
-    yield Picture("HD/launchImage.png", 1536, 2048, table(1536, 2048) + title(768, 960, 1), LAUNCH_DETAIL)
-    yield Picture("HD/GameBg.jpg", 1600, 2900, table(1600, 2900), TABLE_DETAIL)
+    yield Picture(
+        "HD/launchImage.png", 1536, 2048, table(1536, 2048, LACQUER, 0.12) + title(768, 960, 1), LAUNCH_DETAIL
+    )
+    # Bright and bold, because a level drains most of its colour and draws a dark veil over it.
+    yield Picture("HD/GameBg.jpg", 1600, 2900, table(1600, 2900, EMERALD, 0.5), TABLE_DETAIL)
     for folder, season in SCENE_SETS.items():
         yield from scene_set(folder, season)

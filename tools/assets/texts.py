@@ -86,7 +86,9 @@ def read_languages(bakery):
     """For each language of the list, its screen texts, its settings texts and its task descriptions."""
     folder = bakery.source_folder / "text"
     for language, *names in read_table(bakery, folder / "lan.txt", ",", "text", "set_text"):
-        wordings = [Wording(source, bakery.read_json(source)) for source in (folder / f"{name}.txt" for name in names)]
+        wordings = [
+            Wording(source, bakery.read_json(source)) for source in (folder / f"{name}.txt" for name in names)
+        ]
         tasks = folder / f"taskdes_{language}.txt"
         if all(wording.texts is not None for wording in wordings):
             yield *wordings, Wording(tasks, dict(read_table(bakery, tasks, "\t", "des")))
@@ -104,7 +106,9 @@ def bake(bakery):
         check_language(bakery, *language)
 
     written = LATIN_1 + "".join(map(bakery.read_text, tables + bakery.sources("ui/*.json")))
-    written += "".join(str(text) for language in languages for _, texts in language for text in texts.values())
+    written += "".join(
+        str(text) for language in languages for _, texts in language for text in texts.values()
+    )
     whole_or_cut = {
         LATIN_FONT: LATIN_FONT.read_bytes(),
         CHINESE_FONT: bakery.cached(fonts.cut_down, CHINESE_FONT, "".join(sorted(set(written)))),
