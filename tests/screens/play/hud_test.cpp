@@ -156,8 +156,8 @@ TEST_F(Hud, CoinPanelOpensTheLadderOverThePausedBoardAndShowsWhatItPaid) {
   advance(4);
   host().scriptVideo(desktop::VideoOutcome::Reward);
   click("Button_Watch");
-  step(5);
-  click("Panel_1/Button_Close");
+  advance(0.25f);
+  click("Button_Close");
   advance(2);
   EXPECT_EQ(textOf("Label_Coin"), "10,202");
   EXPECT_EQ(hud().comboState().level, 1);

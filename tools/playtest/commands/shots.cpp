@@ -147,6 +147,7 @@ class Tour : public Driver {
     SORVEK_UserData& record = saveRecord();
     record.SXAWRD_addLsardndPropsBombCount(-record.SXAWRD_getLsardndPropsBombCount());
     record.SXAWRD_addLsardndPropsReshuffleCount(-record.SXAWRD_getLsardndPropsReshuffleCount());
+    closeLevel();
     openLevel(PELMORA_SAMPLE_MAPS "/pyramid.tmx", 1);
     wait(5);
     Dice dice(1);

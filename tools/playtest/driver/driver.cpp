@@ -37,6 +37,18 @@ void open(Vantor::Kesto_UILayer* page) {
   Vantor::Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(page);
 }
 
+// As Node::find, but passing over hidden namesakes.
+engine::Node* findVisible(engine::Node& node, const std::string& name) {
+  if (!node.isVisible()) return nullptr;
+  if (node.name() == name) return &node;
+  for (const engine::Node::Children* owned : {&node.children(), &node.parts()}) {
+    for (engine::Node* child : *owned) {
+      if (engine::Node* found = findVisible(*child, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
 bool isStill(const SORVEK_GamePlay& board) {
   if (board.isAnimatingLogic() || board.cardLayer().actionCount() > 0 || !board.isInPlay()) return false;
   const auto& children = board.cardLayer().children();
@@ -101,8 +113,8 @@ bool Driver::isReadyForInput() const { return topScreen() && topScreen()->isRead
 engine::Node* Driver::find(const std::string& path) const {
   engine::Node* node = topScreen();
   for (const std::string& name : Strings::SXAWRD_splitLsardnd(path, "/"))
-    node = node ? node->find(name) : nullptr;
-  return node && node->isShown() ? node : nullptr;
+    node = node ? findVisible(*node, name) : nullptr;
+  return node;
 }
 
 bool Driver::press(const std::string& path) {
