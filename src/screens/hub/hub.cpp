@@ -28,6 +28,7 @@ namespace {
 
 constexpr Look kMoreGamesLook{Font::Words, SORVEK_CommonData::m_sTextInfoIDBtnMoreGameInMain, 36};
 constexpr float kMoreGamesTitleWidth = 230;
+constexpr Color kBeyondThePages{10, 41, 38, 255};
 
 Kesto_UIDialog* debugDialogFor(KEY_CODE key) {
   switch (key) {
@@ -87,6 +88,7 @@ bool SORVEK_UISelectLevel::buildPages() {
   m_pPageView->setSize({m_pRootWidget->width(), m_pPanelTop->bounds().bottom() - bottom});
   m_pPageView->setPosition(m_pRootWidget->position() + Vec2{0, bottom});
   m_pPageView->setBounces(true);
+  m_pPageView->setBackground(kBeyondThePages);
   m_pPageView->setTouchEnabled(false);
   addChild(m_pPageView, 0);
 

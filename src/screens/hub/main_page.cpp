@@ -34,6 +34,11 @@ constexpr float kSideMargin = 50;
 constexpr float kRowGap = 70;
 constexpr std::uint8_t kGiftMaskOpacity = 238;
 
+bool isStarBoxFull() {
+  return saveRecord().SXAWRD_getLsardndCollectStarCount() >=
+         saveRecord().SXAWRD_getLsardndCollectStarDestCount();
+}
+
 void sayOpen(Button* box, float x) {
   dress(box, gameData().text("open"), kOpenLook);
   SORVEK_UITools::SXAWRD_setLsardndAdjustText(box, kOpenTitleWidth);
@@ -134,9 +139,7 @@ void SORVEK_WidgetMain::SXAWRD_upLsardndLanguage() {
 }
 
 void SORVEK_WidgetMain::SXAWRD_setLsardndButtonTouch(bool on) {
-  const bool hasStars = saveRecord().SXAWRD_getLsardndCollectStarCount() >=
-                        saveRecord().SXAWRD_getLsardndCollectStarDestCount();
-  m_pButtonStar->setTouchEnabled(on && hasStars);
+  m_pButtonStar->setTouchEnabled(on && isStarBoxFull());
   m_pButtonTimeReward->setTouchEnabled(on && isTimedRewardReady());
   m_pButtonStart->setTouchEnabled(on);
   m_pButtonFree->setTouchEnabled(on);
@@ -149,9 +152,9 @@ void SORVEK_WidgetMain::SXAWRD_clickLsardndButton(Object* sender) {
     m_pSelectLevel->SXAWRD_clickLsardndLevelButton(nullptr);
   } else if (sender == m_pButtonFree) {
     openDialog(SORVEK_UIFree::create());
-  } else if (sender == m_pButtonTimeReward) {
+  } else if (sender == m_pButtonTimeReward && isTimedRewardReady()) {
     openDialogAtOnce(SORVEK_UIGift::create(SORVEK_GIFT_FROM::TimedChest), kGiftMaskOpacity);
-  } else if (sender == m_pButtonStar) {
+  } else if (sender == m_pButtonStar && isStarBoxFull()) {
     openDialogAtOnce(SORVEK_UIGift::create(SORVEK_GIFT_FROM::StarBox), kGiftMaskOpacity);
   } else if (sender == m_pButtonDebugAds) {
     openDialog(SORVEK_UIAdsTest::create());
