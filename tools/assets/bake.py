@@ -17,8 +17,9 @@ MANIFEST = ".baked"
 
 
 def copy_levels(bakery):
-    for level in bakery.sources("level/*.tmx"):
-        bakery.add(f"level/{level.name}", level.read_bytes())
+    """The maps, their tileset and the level browser's marker. The tileset's pictures are for the editor alone."""
+    for source in bakery.sources("level/*"):
+        bakery.add(f"level/{source.name}", source.read_bytes())
 
 
 # A step reads sources and adds files to the bakery. Those that name pictures come after the pictures.
