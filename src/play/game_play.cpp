@@ -114,6 +114,17 @@ void SORVEK_GamePlay::measureView() {
   m_cCenterRect = {m_cViewRect.origin + half.centre(), half};
 }
 
+void SORVEK_GamePlay::showUndoButton(bool show) {
+  if (m_pUIGamePlay) m_pUIGamePlay->SXAWRD_showLsardndReverseButton(show);
+}
+
+// Raises the combo, pays its coins and score, and counts a step toward its reward.
+void SORVEK_GamePlay::payMove(engine::Vec2 coinStart, float delay) {
+  if (!m_pUIGamePlay) return;
+  m_pUIGamePlay->SXAWRD_addLsardndBatterCoin(coinStart, true, delay, false, true, true);
+  m_pUIGamePlay->SXAWRD_addLsardndBatter(delay);
+}
+
 void SORVEK_GamePlay::update(float seconds) {
   SXAWRD_upLsardndDestUI(seconds);
   m_cActionManager.SXAWRD_updateLsardndAction(seconds);

@@ -131,6 +131,8 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   void createLayers();
   void createDisplay();
   void measureView();
+  void showUndoButton(bool show);
+  void payMove(engine::Vec2 coinStart, float delay);
 
   // level_map.cpp: from the map file to cell codes, targets and star scores
   void SXAWRD_initLsardndMapScene(const std::string& fileName);
@@ -385,7 +387,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   int m_nDebugFalseClickCount = 0;
   int m_nDebugNoClickInfoClickCount = 0;
   bool m_bIsShowNoClickInfo = false;
-  SORVEK_UIGamePlay* m_pUIGamePlay = nullptr;
+  SORVEK_UIGamePlay* m_pUIGamePlay = nullptr;  // null when its layout could not be loaded
   engine::Layer* m_pTutorialLayer = nullptr;  // on the first level only
   float m_fAutoPromptTime;
   int m_nAutoPromptShow = 0;

@@ -57,10 +57,11 @@ void SORVEK_GamePlay::sweepBoard() {
     tile->SXAWRD_setLsardndPlaceInfoPrompt(delay, false, false);
     const Vec2 corner = SXAWRD_changeLsardndBaseBoxToAnimateLayer(node, 0);
     SXAWRD_playLsardndCleanBaseBoxAnimate(tile, delay, Sound::TileCleared);
-    const Vec2 centre = corner + tile->SXAWRD_getLsardndRootView()->size().centre() * tile->scale();
+    takeOffBoard(node);
+if (!m_pUIGamePlay) continue;
+const Vec2 centre = corner + tile->SXAWRD_getLsardndRootView()->size().centre() * tile->scale();
     m_pUIGamePlay->m_nBatterLevel = kSweepComboLevel;
     m_pUIGamePlay->SXAWRD_addLsardndBatterCoin(centre, false, delay + kSweepCoinLag, true, true, true);
-    takeOffBoard(node);
   }
   m_pGameRecord->forget();  // its records point into the layers
   m_vecBoxLayers.clear();

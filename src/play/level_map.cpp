@@ -84,7 +84,10 @@ bool readLayer(const SORVEK_TileLayer& layer, int number, const std::map<int, st
 
 void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
   SORVEK_MapReader map;
-  if (!map.SXAWRD_parseLsardndXML(fileName)) return showMapError("read map xml error!!");
+  if (!map.SXAWRD_parseLsardndXML(fileName)) {
+engine::reportMissing("map", fileName);
+return showMapError("read map xml error!!");
+}
 
   readTargets(map.SXAWRD_getLsardndLevelDest());
   for (const SORVEK_TileLayer& layer : map.SXAWRD_getLsardndTileLayers()) {

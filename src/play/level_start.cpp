@@ -26,7 +26,7 @@ int stepOf(const Vantor::Kesto_State& state) {
 }  // namespace
 
 void SORVEK_GamePlay::SXAWRD_beginLsardndGameInit(State*) {
-  m_pUIGamePlay->SXAWRD_playLsardndBackAnimaiton(0);
+  if (m_pUIGamePlay) m_pUIGamePlay->SXAWRD_playLsardndBackAnimaiton(0);
   playSound(Sound::TilesDrop);
   const float duration = dropTilesIn();
   dealFaces();

@@ -11,7 +11,6 @@
 #include "play/game_play.h"
 #include "play/game_record.h"
 #include "play/rules.h"
-#include "screens/play/hud.h"
 
 using namespace play;
 
@@ -52,9 +51,7 @@ void SORVEK_GamePlay::SXAWRD_handleLsardndMatch(bool fromAutoMatch) {
   for (SORVEK_BoxInfo* node : pair) pickUp(node);
 
   const Vec2 meeting = playClash(tileOf(tapped), tileOf(waiting));
-  m_pUIGamePlay->SXAWRD_addLsardndBatterCoin(meeting + Vec2{0, kCardCellHeight}, true, kComboDelay, false,
-                                             true, true);
-  m_pUIGamePlay->SXAWRD_addLsardndBatter(kComboDelay);
+  payMove(meeting + Vec2{0, kCardCellHeight}, kComboDelay);
 
   std::deque<SORVEK_BaseBuffer*> keys;
   for (SORVEK_BoxInfo* node : pair) {

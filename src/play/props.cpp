@@ -62,7 +62,7 @@ void SORVEK_GamePlay::SXAWRD_giveLsardndBombBtnCallBack(engine::Object*) {
   const Vantor::Kesto_StateUserData pairs(SORVEK_CommonData::m_nAutoMatchTimesUsePompt);
   m_pStateManager->SXAWRD_changeLsardndState(m_sGameAutoMatch, pairs);
   m_pUIGamePlay->SXAWRD_upLsardndGiveBombCoins();
-  m_pUIGamePlay->SXAWRD_showLsardndReverseButton(true);
+  showUndoButton(true);
 }
 
 void SORVEK_GamePlay::SXAWRD_giveLsardndPromptBtnCallBack(engine::Object*) {
@@ -70,14 +70,14 @@ void SORVEK_GamePlay::SXAWRD_giveLsardndPromptBtnCallBack(engine::Object*) {
   m_nPromptCount = SORVEK_CommonData::m_nPromptTimes;
   SXAWRD_promptLsardnd(true);
   m_pUIGamePlay->SXAWRD_upLsardndGivePromptCoins();
-  m_pUIGamePlay->SXAWRD_showLsardndReverseButton(true);
+  showUndoButton(true);
 }
 
 void SORVEK_GamePlay::SXAWRD_giveLsardndReshuffleCallBack(engine::Object*) {
   if (!spend(kReshuffle)) return;
   m_pStateManager->SXAWRD_changeLsardndState(m_sGameReshuffle);
   m_pUIGamePlay->SXAWRD_upLsardndGiveShuffleCoins();
-  m_pUIGamePlay->SXAWRD_showLsardndReverseButton(true);
+  showUndoButton(true);
 }
 
 void SORVEK_GamePlay::SXAWRD_reverseLsardndBtnCallBack(engine::Object*) {

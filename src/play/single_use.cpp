@@ -9,7 +9,6 @@
 #include "play/game_play.h"
 #include "play/game_record.h"
 #include "play/rules.h"
-#include "screens/play/hud.h"
 
 using namespace play;
 
@@ -32,9 +31,7 @@ void SORVEK_GamePlay::SXAWRD_handleLsardndSingleBox() {
   const Vec2 corner = pickUp(node);
   tile->SXAWRD_addLsardndAction(
       act::sequence({act::moveTo(0.3f, {corner.x, aboveScreen(400).y}), putAway(tile)}), false);
-  const Vec2 coinStart = corner + Vec2{kCardCellWidth, kCardCellHeight} / 2.f;
-  m_pUIGamePlay->SXAWRD_addLsardndBatterCoin(coinStart, true, kComboDelay, false, true, true);
-  m_pUIGamePlay->SXAWRD_addLsardndBatter(kComboDelay);
+  payMove(corner + Vec2{kCardCellWidth, kCardCellHeight} / 2.f, kComboDelay);
   if (SORVEK_BaseBuffer* key = takeKey(node)) SXAWRD_unlockLsardnd(key, 0);
   applySingleUseEffect(kindOf(node));
 }

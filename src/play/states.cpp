@@ -9,7 +9,6 @@
 #include "play/game_play.h"
 #include "play/game_record.h"
 #include "play/rules.h"
-#include "screens/play/hud.h"
 
 namespace play {
 
@@ -110,7 +109,7 @@ void SORVEK_GamePlay::SXAWRD_beginLsardndGameTutorialing(State*) {
 
 void SORVEK_GamePlay::SXAWRD_beginLsardndGameReverseing(State*) {
   m_pGameRecord->SXAWRD_reverseLsardnd();
-  if (!m_pGameRecord->SXAWRD_getLsardndIsHavaReverse()) m_pUIGamePlay->SXAWRD_showLsardndReverseButton(false);
+  if (!m_pGameRecord->SXAWRD_getLsardndIsHavaReverse()) showUndoButton(false);
   if (SXAWRD_judgeLsardndGameOver()) SXAWRD_goLsardndToGameState(kUndoSeconds);
 }
 

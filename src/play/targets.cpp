@@ -59,7 +59,7 @@ void catchUp(SORVEK_UIDestLevel& target, float seconds) {
 }  // namespace
 
 void SORVEK_GamePlay::SXAWRD_initLsardndDestUIInfo() {
-  if (m_mapDestUIInfo.empty()) return;
+  if (!m_pUIGamePlay || m_mapDestUIInfo.empty()) return;
   engine::Node* panel = m_pUIGamePlay->m_pImageTarget;
   const float slotWidth = (panel->width() - 2 * kPanelMargin) / m_mapDestUIInfo.size();
   const float top = panel->height() - kPanelTopInset;

@@ -5,7 +5,6 @@
 #include "play/effects.h"
 #include "play/game_play.h"
 #include "play/rules.h"
-#include "screens/play/hud.h"
 
 using namespace play;
 
@@ -71,7 +70,7 @@ bool SORVEK_GamePlay::tapFreeTile(SORVEK_BoxInfo* node) {
     tile->SXAWRD_playLsardndSelectEffect(true);
     select(nullptr);
     SXAWRD_handleLsardndSingleBox();
-    m_pUIGamePlay->SXAWRD_showLsardndReverseButton(true);
+    showUndoButton(true);
     return true;
   }
   if (!m_pMatchBoxInfo || m_pMatchBoxInfo == node) {
@@ -83,7 +82,7 @@ bool SORVEK_GamePlay::tapFreeTile(SORVEK_BoxInfo* node) {
     select(node);
     return false;
   }
-  m_pUIGamePlay->SXAWRD_showLsardndReverseButton(true);
+  showUndoButton(true);
   tile->SXAWRD_playLsardndSelectEffect(true);
   SXAWRD_handleLsardndMatch(false);
   return true;

@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include "board/graph.h"
+#include "core/string_tools.h"
+#include "data/constants.h"
 #include "data/save_record.h"
+#include "engine/io/files.h"
 #include "framework/music_manager.h"
 #include "framework/ui_dialog.h"
 #include "playtest/driver/checks.h"
@@ -13,6 +16,9 @@ using playtest::TileState;
 
 LevelTest::LevelTest() {
   load();
+  auto paths = engine::files().searchPaths();
+  paths.insert(paths.begin(), folder_.path());
+  engine::files().setSearchPaths(paths);
   saveRecord().SXAWRD_addLsardndPropsReverseCount(1000);
 }
 
@@ -20,9 +26,9 @@ void LevelTest::build(const Map& map, unsigned seed) {
   earlierSounds_ = sounds().size();
   earlierComplaints_ = messageBoxes().size();
   const MapFile file(map);
-  const std::string path = folder_.path() + "level.tmx";
+  const std::string path = folder_.path() + Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(SORVEK_CommonData::m_sLevelName, level_, SORVEK_CommonData::m_sLevelExtName);
   std::ofstream(path) << file.text();
-  openLevel(path, seed);
+  openLevel(level_ > 0 ? std::to_string(level_) : path, seed);
 
   nodes_.clear();
   const playtest::BoardState built = state();

@@ -26,6 +26,8 @@ class LevelTest : public testing::Test, public playtest::Driver {
   // `build` only opens the board; `start` also waits for play, and expects no complaint about the map.
   void build(const Map& map, unsigned seed = 1);
   void start(const Map& map, unsigned seed = 1);
+  // Has the next map opened as this numbered level, in place of the game's own.
+  void poseAsLevel(int level) { level_ = level; }
   // Waits until the board is at rest in play, or a dialog has come.
   void settle();
 
@@ -55,6 +57,7 @@ class LevelTest : public testing::Test, public playtest::Driver {
  private:
   engine::TemporaryFolder folder_;
   std::map<std::string, const SORVEK_BoxInfo*> nodes_;
+  int level_ = 0;
   std::size_t earlierSounds_ = 0;
   std::size_t earlierComplaints_ = 0;
 };

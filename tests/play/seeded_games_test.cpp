@@ -1,4 +1,4 @@
-#include <sstream>
+#include <cstdlib>
 
 #include "data/save_record.h"
 #include "play/level_test.h"
@@ -14,18 +14,19 @@ class SeededGames : public LevelTest, public testing::WithParamInterface<const c
     saveRecord().SXAWRD_addLsardndCurrentCoin(100000000);
   }
 
-  // Answers the game's trace.
-  std::string playGame(unsigned seed) {
+  void playGame(unsigned seed) {
     openLevel(PELMORA_TESTS_DIR "/play/levels/" + std::string(GetParam()) + ".tmx", seed);
-    playtest::LevelRun run(*this, {4, true, true}, seed);
-    std::ostringstream trace;
-    run.traceTo(trace);
+    playtest::Habits habits;
+habits.props = 4;
+habits.undoes = habits.isRestless = true;
+playtest::LevelRun run(*this, habits, seed);
+    
     playtest::LevelOutcome outcome = run.play();
     closeLevel();
     run.checkNothingIsLeft(outcome.faults);
     EXPECT_THAT(outcome.faults, testing::IsEmpty()) << "seed " << seed;
     EXPECT_GT(outcome.moves, 0);
-    return trace.str();
+    
   }
 };
 

@@ -1,3 +1,4 @@
+#include "board/tile.h"
 #include "data/level_state.h"
 #include "data/sounds.h"
 #include "play/level_test.h"
@@ -90,4 +91,29 @@ TEST_F(Touch, TheViewFollowsTheTilesAndAnUndoBringsItBack) {
   EXPECT_EQ(cards.scale(), 1.5f);
   undo();
   EXPECT_NEAR(cards.scale(), scale, 0.001f);
+}
+
+TEST_F(Touch, OnTheFirstLevelArrowsPointAtThePlayableTiles) {
+  const auto pointedAt = [this] {
+    std::string names;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+      if (!isOnBoard(name)) continue;
+      const engine::Rect area = picture(name).worldBounds();
+      for (const engine::Node* layer : board()->children()) {
+        if (layer == &board()->cardLayer() || layer->z() != board()->cardLayer().z()) continue;
+        for (const engine::Node* arrow : layer->children()) {
+          const engine::Vec2 tip = layer->toWorld(arrow->position());
+          if (engine::length(tip - engine::Vec2{area.centre().x, area.top()}) < 35) names += name;
+        }
+      }
+    }
+    return names;
+  };
+  poseAsLevel(1);
+  start({{"c=A2 e=A3 f=A3 d=A2 a=A1 . . . b=A1 / A4 A5 A4"}});
+  EXPECT_EQ(pointedAt(), "ab");
+  play("a b");
+  EXPECT_EQ(pointedAt(), "cd");
+  undo();
+  EXPECT_EQ(pointedAt(), "ab");
 }

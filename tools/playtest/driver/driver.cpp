@@ -11,7 +11,8 @@
 #include "engine/scene/stage.h"
 #include "framework/ui_manager.h"
 #include "play/game_play.h"
-#include "screens/hub/hub.h"
+#include "screens/hub/loading.h"
+#include "screens/hub/scene_transition.h"
 
 namespace playtest {
 namespace {
@@ -69,7 +70,8 @@ Driver::Driver(engine::HeadlessOptions options, desktop::Player player)
 Driver::~Driver() { shutDown(); }
 
 void Driver::load() {
-  if (!start() || !stepUntil([this] { return page<SORVEK_UISelectLevel>(); })) {
+  const auto hasArrived = [this] { return page() && !page<SORVEK_UILoading>() && !page<SORVEK_UINext>(); };
+  if (!start() || !stepUntil(hasArrived)) {
     throw std::runtime_error("the game does not get past its loading scene");
   }
 }
@@ -92,6 +94,14 @@ void Driver::closeLevel() {
 }
 
 SORVEK_GamePlay* Driver::board() const { return page<SORVEK_GamePlay>(); }
+
+void Driver::idle(int frames) {
+  const engine::Ref<engine::Scene> scene = engine::stage().runningScene();
+  scene->setVisible(false);
+  step(frames - 1);
+  scene->setVisible(true);
+  step();
+}
 
 bool Driver::awaitRest(float limitSeconds) {
   // Between two actions of its queue a tile stands still for a frame.

@@ -27,8 +27,8 @@ class Driver : public engine::HeadlessPlatform {
 
   // Launches the game, and runs no frame yet.
   bool start() { return launch(application_); }
-  // Launches the game and runs it until the hub has opened. Throws
-  // std::runtime_error when loading does not end.
+  // Launches the game and runs it until the hub, or a developer build's level browser, has opened.
+  // Throws std::runtime_error when loading does not end.
   void load();
   // Puts a new board in place of the current scene, without hub and ready dialog. `level` is a level's
   // number or the path of a map. Boosters that were switched on in the level state are kept.
@@ -54,6 +54,9 @@ class Driver : public engine::HeadlessPlatform {
   bool awaitDialog(float limitSeconds = 30) {
     return stepUntil([this] { return dialog<Dialog>() && isReadyForInput(); }, limitSeconds);
   }
+
+  // Lets frames pass in which nobody looks: all but the last skip the walk of the scene, which is most of their cost.
+  void idle(int frames);
 
   // The node that is shown under a path of names such as "Panel_GiveBomb/Button_Give", in the topmost
   // dialog or else in the page; null when there is none.

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -25,6 +26,7 @@ bool runIsolated(const std::string& name, const std::function<bool()>& work) {
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) < 0)
     throw std::system_error(errno, std::generic_category(), name);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) std::raise(SIGPIPE);  // nobody reads on
   if (WIFSIGNALED(status)) std::cerr << name << ": crashed: " << strsignal(WTERMSIG(status)) << '\n';
   return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }

@@ -78,7 +78,7 @@ void LevelRun::takeTurn() {
     driver_.step(dice_.below(2 * kReach));
   } else {
     comeToRest();
-    driver_.step(kShortestSearch + dice_.below(kLongestSearch - kShortestSearch));
+    driver_.idle(kShortestSearch + dice_.below(kLongestSearch - kShortestSearch));
   }
   if (isOver() || !outcome_.faults.empty()) return;
   if (wantsUndo) return undo();
@@ -95,7 +95,7 @@ void LevelRun::move(bool isHasty) {
   SORVEK_UIGamePlay::ComboState combo{};
   const std::size_t steps = board_.history().stepCount();
   for (const TileState* tile : tiles) {
-    if (!taps.empty() && !isHasty) driver_.step(kReach);
+    if (!taps.empty() && !isHasty) driver_.idle(kReach);
     combo = board_.SXAWRD_getLsardndUIGamePlay()->comboState();
     if (const auto point = tapPoint(before, *tile)) driver_.tapAt(*point);
     taps.push_back(tile->place());

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "engine/io/json.h"
+
+namespace {
+
+struct Output {
+  std::vector<Json::Value> lines;
+  int exitCode = 0;
+};
+
+Output playtest(const std::string& arguments) {
+  FILE* pipe = popen(("cd '" PELMORA_TESTS_DIR "/play/levels' && '" PELMORA_BUILD_DIR "/bin/playtest' play " + arguments).c_str(), "r");
+  Output output;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    line += static_cast<char>(c);
+    if (c == '\n') output.lines.push_back(engine::parseJson(std::exchange(line, "")).value());
+  }
+  const int status = pclose(pipe);
+  output.exitCode = WEXITSTATUS(status);
+  return output;
+}
+
+TEST(PlaytestCommand, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
+  const Output alone = playtest("--trace --undo --props 2 --seed 2 overlays.tmx");
+  const Output second = playtest("--trace --undo --props 2 --games 2 overlays.tmx");
+  ASSERT_GT(alone.lines.size(), 10u);
+  ASSERT_GT(second.lines.size(), alone.lines.size());
+  EXPECT_TRUE(std::equal(alone.lines.rbegin(), alone.lines.rend(), second.lines.rbegin()));
+  EXPECT_NE(alone.lines.front(), second.lines.front());
+
+  EXPECT_EQ(alone.exitCode, 0);
+  EXPECT_EQ(alone.lines.front()["action"], "start");
+  EXPECT_EQ(alone.lines.front()["tiles"].size(), 56u);
+  EXPECT_EQ(alone.lines[1]["taps"].size(), 2u);
+  EXPECT_THAT(alone.lines.back().getMemberNames(),
+              testing::UnorderedElementsAre("level", "seed", "result", "moves", "props", "score", "stars", "errors"));
+}
+
+TEST(PlaytestCommand, TellsOfAMapThatIsMissing) {
+  const Output output = playtest("no-such-map.tmx");
+  ASSERT_EQ(output.lines.size(), 1u);
+  EXPECT_EQ(output.lines[0]["result"], "not-built");
+  EXPECT_EQ(output.lines[0]["errors"][0], "read map xml error!!");
+  EXPECT_NE(output.exitCode, 0);
+}
+
+}  // namespace
