@@ -1,7 +1,5 @@
 #include "desktop/shell/mixer.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <set>
 
@@ -79,13 +77,9 @@ TEST_F(MixerTest, OnlySoundsThatRunOutOrAreCrowdedOutFinish) {
   EXPECT_THAT(finished, Not(Contains(1)));
 }
 
-TEST_F(MixerTest, RefusesADamagedFileAndDoesWithoutADevice) {
+TEST_F(MixerTest, RefusesADamagedFile) {
   EXPECT_FALSE(mixer->start(1, writeAsset("short.ogg", "noise"), false, 1));
   EXPECT_FALSE(mixer->load(writeAsset("long.ogg", std::string(200000, 'x'))));
-  mixer.reset();
-  SDL_Quit();
-  ::setenv("SDL_AUDIODRIVER", "none at all", 1);
-  EXPECT_EQ(desktop::Mixer::open(), nullptr);
 }
 
 }  // namespace

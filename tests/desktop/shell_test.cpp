@@ -88,12 +88,12 @@ TEST(DesktopShell, TurnsMouseFingersKeysAndMinimisingIntoWhatTheGameKnows) {
       "began 10,380; moved 30,360; ended 10,380; key 6; key 58; began 100,300; cancelled; away; back; ");
 }
 
-// Runs shell commands in a throw-away home folder; "$game" is the program.
+// Runs shell commands in a throw-away home folder, without a sound device; "$game" is the program.
 class Program : public testing::Test {
  protected:
   int run(const std::string& commands) {
     const std::string script =
-        "cd " + home.path() + "; export HOME=$PWD SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 " +
+        "cd " + home.path() + "; export HOME=$PWD SDL_AUDIODRIVER=absent LSAN_OPTIONS=detect_leaks=0 " +
         "game=" PELMORA_BUILD_DIR "/bin/pelmora; " +
         "unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME SDL_VIDEODRIVER; export XDG_RUNTIME_DIR=$PWD; " +
         "exec >output 2>&1; " + commands;
@@ -141,7 +141,7 @@ TEST_F(Program, StartsInARealWindowSavesAndQuitsOnEscape) {
   EXPECT_THAT(time.requests(), testing::ElementsAre("GET /first HTTP/1.1", "GET /second HTTP/1.1"));
   const std::string saved = engine::readFile(home.path() + ".local/share/pelmora/settings.json").value_or("");
   EXPECT_THAT(saved, testing::AllOf(HasSubstr("\"ann\""), HasSubstr("\"de\\")));
-  EXPECT_THAT(output, testing::Not(HasSubstr("Missing")));
+  EXPECT_THAT(output, testing::AllOf(HasSubstr("without sound"), testing::Not(HasSubstr("Missing"))));
 }
 
 }  // namespace

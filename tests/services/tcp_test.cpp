@@ -108,7 +108,8 @@ TEST_F(Tcp, HangingUpOnPurposeReportsNothing) {
 
 TEST_F(Tcp, GivesUpAfterThreeAttemptsASecondApart) {
   const Clock::time_point began = Clock::now();
-  start(LoopbackListener().port());
+  const int closedPort = LoopbackListener().port();
+  start(closedPort);
   EXPECT_EQ(nextResult(), "1 CONNECT_ERROR_RES");
   EXPECT_GE(Clock::now() - began, std::chrono::seconds(2));
 }

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kReadLimitMillis = 20000;
 constexpr int kStopCheckMillis = 10;
+
+// A proxy in the developer's environment must not carry the tests' requests away.
+[[maybe_unused]] const int kBypassProxy = ::setenv("no_proxy", "127.0.0.1", 1);
 
 bool becomesReadable(const engine::Descriptor& socket, int limitMillis) {
   pollfd watched{socket.get(), POLLIN, 0};

@@ -2,7 +2,6 @@
 
 #include <bitset>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/io/log.h"
 
@@ -12,7 +11,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
-constexpr std::uintmax_t kLargestDecodedFile = 128 * 1024;
+constexpr Sint64 kLargestDecodedFile = 128 * 1024;
 constexpr int kForever = -1;
 
 }  // namespace
@@ -36,11 +35,14 @@ const Mixer::Source& Mixer::sourceOf(const std::string& path) {
   const auto [entry, isNew] = sources_.try_emplace(path);
   Source& source = entry->second;
   if (!isNew) return source;
-  if (std::error_code error; std::filesystem::file_size(path, error) > kLargestDecodedFile) {
-    source.stream.reset(Mix_LoadMUS(path.c_str()));
+  source.file.reset(SDL_RWFromFile(path.c_str(), "rb"));
+  if (!source.file) return source;
+  if (SDL_RWsize(source.file.get()) > kLargestDecodedFile) {
+    source.stream.reset(Mix_LoadMUS_RW(source.file.get(), SDL_FALSE));
   } else {
-    source.chunk.reset(Mix_LoadWAV(path.c_str()));
+    source.chunk.reset(Mix_LoadWAV_RW(source.file.get(), SDL_FALSE));
   }
+  if (!source.stream) source.file.reset();
   return source;
 }
 

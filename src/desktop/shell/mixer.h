@@ -32,6 +32,8 @@ class Mixer : public engine::AudioOutput {
   static constexpr int kNowhere = kStream + 1;  // for a voice that has been crowded out
 
   struct Source {
+    // Ours to close: the mixer does not always do so when it cannot decode a file.
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
 
