@@ -35,7 +35,7 @@ class Record(NamedTuple):
 
 
 def play(playtest, map_path, first_seed, games):
-    options = ["--unseen", f"--seed={first_seed}", f"--games={games}", f"--props={RESCUE_PROPS}"]
+    options = ["--blind", f"--seed={first_seed}", f"--games={games}", f"--props={RESCUE_PROPS}"]
     run = subprocess.run([playtest, "play", *options, map_path], stdout=subprocess.PIPE, text=True)
     record = Record([json.loads(line) for line in run.stdout.splitlines()])
     if run.returncode != 0 or any(game["errors"] for game in record.games):

@@ -74,7 +74,7 @@ def _dress(group, code, overlay):
         piece.code, piece.overlay = code, overlay
 
 
-def _place_once(board, feature, most, dice):
+def _place_once(board, feature, most, least_visible, dice):
     """Dresses the best mirror pair or single tile that leaves the board clearable; answers how many."""
     rounds = waves(board)
     last_round = max(rounds.values())
@@ -92,7 +92,9 @@ def _place_once(board, feature, most, dice):
         )
 
     def suits(group):
-        return len(group) <= most and all(_is_plain(p) and feature.fits(board, p) for p in group)
+        return len(group) <= most and all(
+            _is_plain(p) and feature.fits(board, p) and board.visible_share(p) >= least_visible for p in group
+        )
 
     groups = list(filter(suits, mirror_groups(board.pieces)))
     if feature.code in codes.PAIRED_BY_KIND:
@@ -107,12 +109,13 @@ def _place_once(board, feature, most, dice):
     return 0
 
 
-def place(board, counts, dice):
-    """False when the board has no room for them."""
+def place(board, counts, first_visible, dice):
+    """The first of each feature shows at least that share of itself. False when the board has no room."""
     for name, feature in FEATURES.items():
         missing = counts.get(name, 0)
         while missing:
-            placed = _place_once(board, feature, missing, dice)
+            least_visible = first_visible if missing == counts[name] else 0
+            placed = _place_once(board, feature, missing, least_visible, dice)
             if not placed:
                 return False
             missing -= placed

@@ -1,7 +1,8 @@
 """Reads plan.txt, and builds the board of one of its lines."""
 
 import random
-from itertools import islice
+from copy import copy
+from itertools import islice, product
 from pathlib import Path
 from typing import NamedTuple
 
@@ -14,6 +15,8 @@ from stacking import stacks
 SOURCE = Path(__file__).with_name("plan.txt")
 MOST_STACKS = 12
 MOST_ORDERS = 20
+# The player should see at the start what a level is about; less will do only where the shape leaves no choice.
+VISIBLE_SHARES = (1, 0.5, 0)
 
 # The first levels show only faces that nobody can mistake, and no seasons or flowers, which match unlike pictures.
 LAST_SIMPLE_LEVEL = 3
@@ -59,9 +62,10 @@ class Design:
         dice = random.Random(level.shape)
         floor = silhouettes.ground_floor(silhouettes.drawings()[level.shape])
         tile_count = level.tiles + features.tiles_replaced(level.features)
-        for pieces in islice(stacks(floor, tile_count, level.layers, dice), MOST_STACKS):
-            self.board = Board(pieces)
-            if held_for_ever(self.board) or not features.place(self.board, level.features, dice):
+        candidates = list(islice(stacks(floor, tile_count, level.layers, dice), MOST_STACKS))
+        for visible, pieces in product(VISIBLE_SHARES, candidates):
+            self.board = Board(map(copy, pieces))
+            if held_for_ever(self.board) or not features.place(self.board, level.features, visible, dice):
                 continue
             order = next(filter(None, (winning_order(self.board, dice) for _ in range(MOST_ORDERS))), None)
             if order:

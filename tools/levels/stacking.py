@@ -5,7 +5,7 @@ from functools import cache
 from itertools import groupby
 from typing import NamedTuple
 
-from pieces import COLUMNS, RANDOM_FACE, ROWS, TRUNK, Piece, mirror_groups
+from pieces import COLUMNS, PINS, RANDOM_FACE, ROWS, TRUNK, Piece, mirror_groups
 
 
 class Style(NamedTuple):
@@ -41,10 +41,12 @@ def _cells(places):
 
 
 def _bearing_cells(floor):
-    """Tiles may also lap over a trunk's rim, which keeps it shut for a while."""
+    """Tiles may lap over a trunk's upper edge, which keeps it shut for a while. Counters stay in sight."""
     cells = {cell for p in floor if p.code == RANDOM_FACE and not p.stays_bare for cell in p.cells}
     for trunk in (p for p in floor if p.code == TRUNK):
         cells |= {(column, row) for column, row in trunk.cells if row == trunk.row}
+    for counted in (p for p in floor if p.code in (TRUNK, PINS)):
+        cells -= {(column, row + 1) for column, row in counted.cells} - counted.cells
     return frozenset(cells)
 
 

@@ -22,6 +22,9 @@ class Renderer {
   void attach() { attached_ = true; }
   void detach() { attached_ = false; }
   bool isAttached() const { return attached_; }
+  // For long runs without a display: the walk stops at the scene, which saves most of a frame's time.
+  void setBlind(bool blind) { blind_ = blind; }
+  bool isBlind() const { return blind_; }
 
   // A driver compiles a program when it first draws, which costs frames. These try out the built-in
   // programs, or a given one, ahead of time and leave no trace. Pictures are those of the texture cache.
@@ -82,6 +85,7 @@ class Renderer {
   PixelSize frameSize_;
   int drawCalls_ = 0;
   bool attached_ = false;
+  bool blind_ = false;
 };
 
 Renderer& renderer();

@@ -5,6 +5,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/render/program.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
@@ -135,7 +136,7 @@ Component* Node::component(std::string_view name) const {
 }
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
-  if (visible_) visitContent(renderer, parentToWorld * toParent());
+  if (visible_ && !renderer.isBlind()) visitContent(renderer, parentToWorld * toParent());
 }
 
 void Node::visitContent(Renderer& renderer, const Transform& toWorld) {

@@ -6,6 +6,7 @@
 #include "data/level_state.h"
 #include "data/save_record.h"
 #include "engine/io/log.h"
+#include "engine/render/renderer.h"
 #include "playtest/command.h"
 #include "playtest/driver/checks.h"
 #include "playtest/driver/driver.h"
@@ -22,6 +23,7 @@ struct Options {
   int props = 0;
   bool undo = false;
   bool trace = false;
+  bool blind = false;
   std::vector<std::string> levels;
 };
 
@@ -70,6 +72,7 @@ bool play(const Options& options) {
   Driver driver;
   driver.load();
   stockUp(options);
+  engine::renderer().setBlind(options.blind);
   bool isAllWell = true;
   for (const std::string& level : options.levels) {
     for (unsigned game = 0; game < options.games; ++game) {
@@ -89,6 +92,7 @@ const Command command("play", "Let the bot play levels", [](CLI::App& line) {
       ->check(CLI::NonNegativeNumber);
   line.add_flag("--undo", options->undo, "Also take moves back");
   line.add_flag("--trace", options->trace, "Print the board at the start and after each action");
+  line.add_flag("--blind", options->blind, "Do not walk the scene: the same games, sooner");
   line.add_option("LEVEL", options->levels, "A level's number, or the path of a .tmx file")->required();
   return [options] { return play(*options); };
 });
