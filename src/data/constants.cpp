@@ -18,7 +18,7 @@ const bool SORVEK_CommonData::m_bIsShowNative = true;
 const bool SORVEK_CommonData::m_bIsTestTeacher = false;
 const bool SORVEK_CommonData::m_bIsPlayAllLevel = true;
 
-const bool SORVEK_CommonData::m_bIsBuildMap = kDeveloperBuild;
+bool SORVEK_CommonData::m_bIsBuildMap = false;
 const bool SORVEK_CommonData::m_bIsTestDailyBouns = false;
 const bool SORVEK_CommonData::m_bIsIgnoreAsyTime = true;
 const bool SORVEK_CommonData::m_bIsTestTheme = true;

@@ -20,7 +20,7 @@ class SORVEK_CommonData {
   static const bool m_bIsTestTeacher;
   static const bool m_bIsPlayAllLevel;
   // These act only together with m_bIsDebug.
-  static const bool m_bIsBuildMap;         // the level browser, and a score history for each level
+  static bool m_bIsBuildMap;  // set before launch: the level browser replaces the hub, and scores are kept
   static const bool m_bIsTestDailyBouns;   // the daily bonus opens whether it is due or not
   static const bool m_bIsIgnoreAsyTime;    // the scene-set pick does not wait for network time
   static const bool m_bIsTestTheme;        // the scene-set pick leaves the selection alone

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/time_tools.h"
+#include "data/constants.h"
 #include "desktop/host/desktop_host.h"
 #include "desktop/shell/desktop_platform.h"
 #include "desktop/shell/options.h"
@@ -15,6 +16,7 @@ void play(const desktop::Options& options) {
     Vantor::Kesto_TimeTools::g_sNetTimeUrl = options.timeUrls.front();
     Vantor::Kesto_TimeTools::g_sNetTimeFallbackUrl = options.timeUrls.back();
   }
+  SORVEK_CommonData::m_bIsBuildMap = options.levelBrowser;
   SORVEK_AppShell game;
   desktop::DesktopHost host({options.userId, desktop::systemLanguage()});
   desktop::DesktopPlatform platform;

@@ -58,7 +58,7 @@ bool SORVEK_UIAdsTest::init() {
   // A long message shrinks, so as to stay clear of the close button.
   m_pTextToast->label()->setBox({m_pPanel->width() - 2 * (kButtonSize.width + kSideMargin), 0},
                                 TextOverflow::Shrink);
-  m_pPanel->addChild(m_pTextToast);
+  m_pPanel->addChild(m_pTextToast, 0, "Status");
   m_pButtonClose = addButton("X", kBannerNetwork, {kButtonSize.width / 2 + 10, statusY},
                              &SORVEK_UIAdsTest::SXAWRD_clickLsardndCloseButton);
   scheduleUpdate();

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/constants.h"
+
 namespace desktop {
 namespace {
 
@@ -65,6 +67,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
                   "A site to ask for the time; given twice, the second is the fallback")
       ->type_name("URL")
       ->allow_extra_args(false);
+  if (SORVEK_CommonData::m_bIsDebug) {
+    parser.add_flag("--level-browser", options.levelBrowser,
+                    "Show the level browser in place of the hub, record scores, and retry at once");
+  }
   try {
     parser.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -14,6 +14,7 @@ struct Options {
   std::string assetFolder;
   std::string userId;
   std::vector<std::string> timeUrls;  // the first site, then the fallback
+  bool levelBrowser = false;          // only in a developer build
 };
 
 // Nothing after --help, which it prints. Throws std::runtime_error for a wrong option.
