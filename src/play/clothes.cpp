@@ -15,10 +15,11 @@ namespace {
 
 constexpr Vec2 kArcLift{0, 300};
 
-std::vector<SORVEK_BoxInfo*> openTrunks(const BoxInfoSet& trunks) {
+// A trunk that this run has filled is still on the board, but must leave the rest to the other trunks.
+std::vector<SORVEK_BoxInfo*> trunksWithRoom(const BoxInfoSet& trunks) {
   std::vector<SORVEK_BoxInfo*> open;
   for (SORVEK_BoxInfo* trunk : trunks) {
-    if (!isCovered(trunk) && validOverlay(trunk, BUFFER_TYPE_NUMBER)) open.push_back(trunk);
+    if (!isCovered(trunk) && countOf(trunk) > 0) open.push_back(trunk);
   }
   return open;
 }
@@ -32,7 +33,7 @@ float SORVEK_GamePlay::SXAWRD_upLsardndSpecialBoxInfoClothes(float delay) {
     if (isHeld(clothes, run.nextDelay())) continue;
     if (m_setTrunkBoxInfos.empty()) {
       releaseAndClean(clothes, run, run.nextDelay(), Key::Opens, Sound::ClothesCollected);
-    } else if (const auto trunks = openTrunks(m_setTrunkBoxInfos); !trunks.empty()) {
+    } else if (const auto trunks = trunksWithRoom(m_setTrunkBoxInfos); !trunks.empty()) {
       deliverClothes(clothes, *drawFrom(trunks), run);
     }
   }

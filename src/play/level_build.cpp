@@ -1,7 +1,8 @@
 // From the map's cell codes to tiles, overlays, links, counters and targets.
 
-#include "data/counting.h"
+#include <algorithm>
 
+#include "data/counting.h"
 #include "play/effects.h"
 #include "play/game_play.h"
 #include "play/map_error.h"
@@ -35,9 +36,8 @@ void gatherCounterNeighbours(const SORVEK_BoxInfo* node) {
 
 // Shows the count that the map gave the tile, or else `usualCount`.
 void startCounter(SORVEK_BoxInfo* node, int usualCount) {
-  SORVEK_BaseBuffer* counter = counterOf(node);
-  if (counter->SXAWRD_getLsardndBufferValue() < 1) loadCounter(counter, usualCount);
-  setCount(node, counter->SXAWRD_getLsardndBufferValue(), 0);
+  if (countOf(node) < 1) loadCounter(counterOf(node), usualCount);
+  setCount(node, countOf(node), 0);
 }
 
 void prepareOverlays(SORVEK_BoxInfo* node) {
@@ -125,7 +125,7 @@ void SORVEK_GamePlay::prepareTrunks() {
   int clothes = static_cast<int>(m_setClothesBoxInfos.size());
   std::vector<SORVEK_BaseBuffer*> uncounted;
   for (const SORVEK_BoxInfo* trunk : m_setTrunkBoxInfos) {
-    const int count = counterOf(trunk)->SXAWRD_getLsardndBufferValue();
+    const int count = countOf(trunk);
     if (count < 1) {
       uncounted.push_back(counterOf(trunk));
       continue;
@@ -147,10 +147,10 @@ void SORVEK_GamePlay::countTargets() {
   for (const SORVEK_BoxInfo* node : nodesBottomUp()) {
     if (isSingleUse(node)) continue;
     const bool countsPins = kindOf(node) == BOX_TYPE_BOWLING;
-    SXAWRD_addLsardndLevelDestCount(targetOf(kindOf(node)),
-                                    countsPins ? counterOf(node)->SXAWRD_getLsardndBufferValue() : 1);
+    SXAWRD_addLsardndLevelDestCount(targetOf(kindOf(node)), countsPins ? countOf(node) : 1);
   }
-  for (const auto& [kind, count] : m_mapLevelDestCount) {
+  for (auto& [kind, count] : m_mapLevelDestCount) {
+    count = std::max(count, 0);  // "GE-4" asks for all but four
     if (count == 0) showMapError("Level Dest is error!!!, dest=%d, count=%d", kind, count);
     m_mapDestUIInfo[kind] = {kind, count, count};
   }
@@ -159,6 +159,6 @@ void SORVEK_GamePlay::countTargets() {
 bool SORVEK_GamePlay::SXAWRD_addLsardndLevelDestCount(SORVEK_LEVEL_DEST_TYPE kind, int count) {
   const auto target = m_mapLevelDestCount.find(kind);
   if (target == m_mapLevelDestCount.end()) return false;
-  counting::add(target->second, count);
+  target->second = counting::sum(target->second, count);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/level_state.h"
 #include "data/sounds.h"
 #include "engine/ui/image_view.h"
 #include "framework/state_manager.h"
@@ -58,8 +59,8 @@ void SORVEK_GamePlay::sweepBoard() {
     const Vec2 corner = SXAWRD_changeLsardndBaseBoxToAnimateLayer(node, 0);
     SXAWRD_playLsardndCleanBaseBoxAnimate(tile, delay, Sound::TileCleared);
     takeOffBoard(node);
-if (!m_pUIGamePlay) continue;
-const Vec2 centre = corner + tile->SXAWRD_getLsardndRootView()->size().centre() * tile->scale();
+    if (!m_pUIGamePlay) continue;
+    const Vec2 centre = corner + tile->SXAWRD_getLsardndRootView()->size().centre() * tile->scale();
     m_pUIGamePlay->m_nBatterLevel = kSweepComboLevel;
     m_pUIGamePlay->SXAWRD_addLsardndBatterCoin(centre, false, delay + kSweepCoinLag, true, true, true);
   }
@@ -67,7 +68,12 @@ const Vec2 centre = corner + tile->SXAWRD_getLsardndRootView()->size().centre() 
   m_vecBoxLayers.clear();
 }
 
-void SORVEK_GamePlay::SXAWRD_beginLsardndGameWin(State*) { screens::openDialog(SORVEK_UIGameWin::create()); }
+void SORVEK_GamePlay::SXAWRD_beginLsardndGameWin(State*) {
+  // The stars follow the display's score, which may still lack the points of a last combo reward.
+  if (m_pUIGamePlay)
+    m_pUIGamePlay->SXAWRD_setLsardndScorePlayAnimation(levelState().SXAWRD_getLsardndCurrentScore());
+  screens::openDialog(SORVEK_UIGameWin::create());
+}
 
 void SORVEK_GamePlay::SXAWRD_beginLsardndGameEnd(State*) {
   screens::openDialog(SORVEK_UIGameOver::create(this));

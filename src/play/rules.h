@@ -52,6 +52,7 @@ inline bool needsCounter(SORVEK_BOX_TYPE kind) {
 inline SORVEK_BaseBuffer* counterOf(const SORVEK_BoxInfo* node) {
   return node->SXAWRD_getLsardndBuffer(BUFFER_TYPE_NUMBER);
 }
+inline int countOf(const SORVEK_BoxInfo* node) { return counterOf(node)->SXAWRD_getLsardndBufferValue(); }
 // Makes `total` both the counter's value and its initial value.
 void loadCounter(SORVEK_BaseBuffer* counter, int total);
 // Sets the counter and has the tile show it after `delay`.

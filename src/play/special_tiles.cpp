@@ -14,7 +14,6 @@ namespace {
 constexpr float kHitDelay = 0.2f;
 constexpr float kFullTrunkStagger = 0.7f;
 
-int countOf(const SORVEK_BoxInfo* node) { return counterOf(node)->SXAWRD_getLsardndBufferValue(); }
 bool isCounting(const SORVEK_BoxInfo* node) { return validOverlay(node, BUFFER_TYPE_NUMBER); }
 
 // Calls `hit` once for each of the nodes that has a count left and lies beside `a` or `b`. Answers

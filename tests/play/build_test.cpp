@@ -48,9 +48,11 @@ TEST_F(Build, AnUnreadableMapIsNeitherBuiltNorWon) {
 }
 
 TEST_F(Build, CountsTheNamedTargetsOnTopOfTheirOwnNumbers) {
-  start({{"A1 A101 A1 / A39 A40 A40 A39 / A45 A41 A45 A46 A45"}, "GE5,BE4,GO"});
-  EXPECT_EQ(state().targets,
-            (std::map<int, int>{{LEVEL_DEST_GENERAL, 7}, {LEVEL_DEST_GOLD_MEDAL, 2}, {LEVEL_DEST_BEAR, 5}}));
+  start({{"A1 A101 A1 / A39 A40 A40 A40 A40 A39 / A45 A41 A45 A46 A45"}, "GE5,BE4,GO,YE-2"});
+  EXPECT_EQ(state().targets, (std::map<int, int>{{LEVEL_DEST_GENERAL, 7},
+                                                 {LEVEL_DEST_GOLD_MEDAL, 2},
+                                                 {LEVEL_DEST_YELLOW_CARD, 2},
+                                                 {LEVEL_DEST_BEAR, 5}}));
 }
 
 TEST_F(Build, DealsFoursThatAvoidFixedFacesAndOpensWithAPair) {

@@ -19,6 +19,17 @@ TEST_F(SpecialTiles, ABearLeavesOnceUncoveredWithASideOpen) {
   EXPECT_EQ(timesHeard(Sound::BearFreed), 2);
 }
 
+TEST_F(SpecialTiles, BearsAreCountedAtOnceAndLeaveOneAfterAnother) {
+  start({{"a=A1 . b=A1 / A41 . A41 . A41" + kSpare}, "GE,BE"});
+  tapTile("a");
+  tapTile("b");
+  EXPECT_EQ(target(LEVEL_DEST_BEAR), 0);
+  for (int gone = 0; gone <= 3; ++gone) {
+    EXPECT_EQ(timesHeard(Sound::BearFreed), gone);
+    advance(0.4f);
+  }
+}
+
 TEST_F(SpecialTiles, OverlaysHoldABear) {
   const struct {
     const char* why;
@@ -90,6 +101,14 @@ TEST_F(SpecialTiles, ClothesWaitForAnOpenTrunkWhichLeavesWhenFull) {
   undo();
   EXPECT_EQ(picture("trunk").userNumber(), TrunkLid::Closed);
   EXPECT_EQ(counter("trunk"), 2);
+}
+
+TEST_F(SpecialTiles, ClothesThatLeaveTogetherFillEveryTrunk) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    start({{"a=A1 A46 A46 A46 A46 b=A1 / . / one=A47 . . . other=A47" + kSpare}, "GE,CL"}, seed);
+    play("a b");
+    EXPECT_FALSE(isOnBoard("one") || isOnBoard("other")) << "seed " << seed;
+  }
 }
 
 TEST_F(SpecialTiles, ClothesLeaveByThemselvesWithoutATrunk) {

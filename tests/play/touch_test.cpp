@@ -69,6 +69,17 @@ TEST_F(Touch, MeetingTheTargetsSweepsTheRestAndWins) {
   EXPECT_EQ(levelState().SXAWRD_getLsardndCurrentScore(), 100 + 200 + 3 * 250);
 }
 
+TEST_F(Touch, ARewardEarnedByTheLastMoveCountsTowardTheStars) {
+  // Five moves in a row score 1500, and their coin reward 100 more.
+  poseAsLevel(1);
+  start({{"a=A1 b=A1 / c=A2 d=A2 / e=A3 f=A3 / g=A4 h=A4 / i=A5 j=A5"}, "GE", "100-200-1600"});
+  for (const char* pair : {"a b", "c d", "e f", "g h"}) play(pair);
+  tapTile("i");
+  tapTile("j");
+  ASSERT_TRUE(stepUntil([this] { return dialog<SORVEK_UIGameWin>() != nullptr; }));
+  EXPECT_EQ(levelState().SXAWRD_getLsardndCurrentStarCount(), 3);
+}
+
 TEST_F(Touch, BackKeyOpensTheSettingsExceptWhileTheLevelEnds) {
   start({{"a=A1 b=A1"}});
   tapTile("a");
