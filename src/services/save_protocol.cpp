@@ -13,12 +13,14 @@
 namespace Vantor {
 namespace {
 
+constexpr char kDataKey[] = "data";
+constexpr char kVersionKey[] = "version";
 constexpr char kLastUserKey[] = "LastLoginUser";
 constexpr int kVersionsPerCloudSave = 10;
 // Given to a save from before the envelope existed, so that it beats a young cloud copy.
 constexpr int kBareRecordVersion = 100;
 
-// A stored text, taken apart. Only an envelope has a version, and only readable JSON a text.
+// A stored text, taken apart. Only an envelope has a version, and a damaged copy has no text.
 struct Copy {
   enum class Kind { Missing, Damaged, Bare, Envelope };
 
@@ -30,17 +32,19 @@ struct Copy {
 Copy unpack(const std::string& stored) {
   if (stored.empty()) return {};
   const std::optional<Json::Value> json = engine::parseJson(stored);
-  if (!json) return {Copy::Kind::Damaged, 0, {}};
-  const Json::Value& version = engine::jsonMember(*json, "version");
-  const Json::Value& data = engine::jsonMember(*json, "data");
-  if (!version.isInt() || !data.isString()) return {Copy::Kind::Bare, 0, stored};
-  return {Copy::Kind::Envelope, version.asInt(), data.asString()};
+  // The parser stops after the first value, so what is left of a broken text may pass for a string or a number.
+  if (!json || !json->isObject()) return {Copy::Kind::Damaged, 0, {}};
+  const Json::Value& version = engine::jsonMember(*json, kVersionKey);
+  const Json::Value& data = engine::jsonMember(*json, kDataKey);
+  if (version.isInt() && data.isString()) return {Copy::Kind::Envelope, version.asInt(), data.asString()};
+  if (version.isNull() && data.isNull()) return {Copy::Kind::Bare, 0, stored};
+  return {Copy::Kind::Damaged, 0, {}};  // half an envelope
 }
 
 std::string envelopeOf(int version, const std::string& text) {
   Json::Value envelope;
-  envelope["data"] = text;
-  envelope["version"] = version;
+  envelope[kDataKey] = text;
+  envelope[kVersionKey] = version;
   return engine::writeJson(envelope);
 }
 

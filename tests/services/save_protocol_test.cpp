@@ -34,6 +34,7 @@ class SaveProtocol : public ServicesTest {
 TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
   const std::string bare = R"({"coins":5})", bareEscaped = R"({\"coins\":5})";
   const std::string cut = R"({"data":"L","vers)", deep(5000, '[');
+  const std::string headless = R"("data":"L","version":57})", misspelt = R"({"dbta":"L","version":57})";
   const std::string unreadable = envelope(Notebook::kUnreadable, 80);
   const std::string l57 = envelope("L", 57), c57 = envelope("C", 57), c40 = envelope("C", 40),
                     c70 = envelope("C", 70);
@@ -56,6 +57,8 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
       {"cloud version out of range", l57, R"({"data":"C","version":1e30})", "", "L", l57, l57, ""},
       {"newer cloud text unreadable", l57, unreadable, "", "L", l57, unreadable, ""},
       {"local cut short", cut, c40, "", "C", c40, c40, cut},
+      {"local without its first byte", headless, c40, "", "C", c40, c40, headless},
+      {"local with a spoilt key", misspelt, c40, "", "C", c40, c40, misspelt},
       {"local nested too deeply", deep, c40, "", "C", c40, c40, deep},
       {"newer local text unreadable", unreadable, c40, "", "C", c40, c40, unreadable},
       {"local cut short, no cloud", cut, "", l57, "fresh", fresh, "", cut},
