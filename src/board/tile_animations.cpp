@@ -5,11 +5,14 @@
 #include "engine/actions/actions.h"
 #include "engine/render/particles.h"
 #include "engine/ui/image_view.h"
-#include "framework/music_manager.h"
 #include "framework/value_actions.h"
+#include "screens/play/feedback.h"
 
 namespace act = engine::act;
 using engine::Vec2;
+using screens::pulseAction;
+using screens::rockAction;
+using screens::soundAction;
 
 namespace {
 
@@ -19,14 +22,10 @@ constexpr float kDimmingSeconds = 0.5f;
 
 constexpr const char* kSelectionFrameName = "Select";
 
-engine::Action* playSound(int id) {
-  return act::call(
-      [id] { Vantor::Kesto_MusicManager::getInstance()->SXAWRD_playLsardndSoundActionWithID(id); });
-}
-
-engine::Action* pop(float scale, float secondsEachWay) {
-  return act::sequence({act::scaleTo(secondsEachWay, scale), act::scaleTo(secondsEachWay, 1)});
-}
+constexpr int kSparkleGlobalZ = 100;
+// The light-up's rays lie behind the tile's picture, its ring and glow in front.
+constexpr int kLightRingZ = 300;
+constexpr int kLightGlowZ = 400;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ float SORVEK_BaseBox::SXAWRD_changleLsardndBoxSpriteAnimate(int placeId, float d
 
   rootView_->run(
       act::sequence({act::wait(delay), act::scaleTo(kSqueezeSeconds, 0.6f), act::call([this] { sparkle(); }),
-                     playSound(soundId), act::scaleTo(kSqueezeSeconds, 1)}));
+                     soundAction(soundId), act::scaleTo(kSqueezeSeconds, 1)}));
   for (engine::Node* face : faces_) {
     face->setOpacity(0);
     face->run(act::after(delay + kSqueezeSeconds, act::fadeIn(kFadeSeconds)));
@@ -53,7 +52,7 @@ void SORVEK_BaseBox::sparkle() {
   if (!parent()) return;
   engine::Node* sparks = engine::ParticleEffect::fromFile("giftlight.plist");
   sparks->setPosition(position() + Vec2(60, 72));
-  sparks->setGlobalZ(100);
+  sparks->setGlobalZ(kSparkleGlobalZ);
   parent()->addChild(sparks);
   sparks->run(act::after(0.5f, act::removeSelf()));
 }
@@ -70,7 +69,7 @@ void SORVEK_BaseBox::SXAWRD_playLsardndSelectEffect(bool on) {
   frame->setVisible(on);
   if (!on) return;
   rootView_->stopActionsTagged(g_nTagPlaySelectAnimation);
-  rootView_->run(pop(1.2f, 0.1f), g_nTagPlaySelectAnimation);
+  rootView_->run(pulseAction(0.1f), g_nTagPlaySelectAnimation);
 }
 
 void SORVEK_BaseBox::SXAWRD_playLsardndPromptEffect(bool on) {
@@ -82,10 +81,8 @@ void SORVEK_BaseBox::SXAWRD_playLsardndPromptEffect(bool on) {
     return;
   }
   if (rootView_->actionTagged(g_nTagPlayPromptkAnimation)) return;
-  engine::Action* rock = act::sequence(
-      {act::rotateTo(0.1f, 10), act::rotateTo(0.1f, 0), act::rotateTo(0.1f, -10), act::rotateTo(0.1f, 0)});
-  rootView_->run(act::forever(act::sequence({act::together({rock, pop(1.2f, 0.2f)}), act::wait(1)})),
-                 g_nTagPlayPromptkAnimation);
+  engine::Action* wobble = act::together({rockAction(10, 0.1f), pulseAction(0.2f)});
+  rootView_->run(act::forever(act::sequence({wobble, act::wait(1)})), g_nTagPlayPromptkAnimation);
 }
 
 void SORVEK_BaseBox::SXAWRD_playLsardndNoClickAnimate(int direction, float delay) {
@@ -113,8 +110,8 @@ void SORVEK_BaseBox::SXAWRD_playLsardndLightupAnimate(float delay) {
   flash("light.png", rootView_->z() - 1,
         act::sequence(
             {act::scaleTo(0.2f, 1), act::together({act::rotateTo(0.5f, 90), act::scaleTo(0.5f, 0.8f)})}));
-  flash("lightCircle.png", 300, spreadAndFade(2));
-  flash("lightBg.png", 400, spreadAndFade(6));
+  flash("lightCircle.png", kLightRingZ, spreadAndFade(2));
+  flash("lightBg.png", kLightGlowZ, spreadAndFade(6));
 }
 
 void SORVEK_BaseBox::SXAWRD_setLsardndPlaceInfoPrompt(float delay, bool darken, bool animate) {
@@ -143,7 +140,7 @@ void SORVEK_BaseBox::SXAWRD_playLsardndCleanAnimate(float delay, int soundId,
   if (!rootView_ || !done) return;
   engine::Action* burst = act::sequence({act::scaleTo(0.2f, 1.5f), act::scaleTo(0.2f, 0)});
   SXAWRD_addLsardndAction(
-      act::sequence({act::wait(delay), playSound(soundId), act::on(rootView_, burst), act::hide(),
+      act::sequence({act::wait(delay), soundAction(soundId), act::on(rootView_, burst), act::hide(),
                      act::call([this, done = std::move(done)] { done(this); })}),
       false);
 }

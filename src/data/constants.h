@@ -56,8 +56,8 @@ class SORVEK_CommonData {
   // Timers (in seconds), rewards and thresholds.
   static constexpr int m_nShowDailyLevel = 10;  // first level with a daily bonus
   static constexpr int m_nShowAdsMinStage = 6;  // first level followed by an interstitial ad
-  static constexpr float m_nFreeViedoRewardIntervals =
-      900;                                                  // pause after the 3rd, 6th and 9th video of a day
+  // The pause after the 3rd, 6th and 9th video of a day.
+  static constexpr float m_nFreeViedoRewardIntervals = 900;
   static constexpr float m_nGetTimeRewardIntervals = 7200;  // period of the timed reward
   static constexpr int m_nGetTimeCoinCount = 1000;          // its coins
   static constexpr int m_nGetTimeFreeCount = 5;             // its free starts

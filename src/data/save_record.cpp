@@ -1,5 +1,8 @@
 #include "data/save_record.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/string_tools.h"
 #include "core/time_tools.h"
 #include "data/constants.h"
@@ -23,10 +26,6 @@ constexpr float kDeveloperCountdown = 60;
 std::int64_t now() { return Vantor::Kesto_TimeTools::SXAWRD_getLsardndNowTimestamp(); }
 bool isToday(std::int64_t time) { return counting::isSameDay(time, now()); }
 
-bool isFollowedByWait(int videosWatched) {
-  return videosWatched == 3 || videosWatched == 6 || videosWatched == 9;
-}
-
 void countDown(float& timer, float seconds, const char* eventAtZero) {
   if (timer <= 0) return;
   timer = std::max(0.0f, timer - seconds);
@@ -36,8 +35,8 @@ void countDown(float& timer, float seconds, const char* eventAtZero) {
 std::string systemLanguageId() {
   if (const Vantor::Kesto_ConfigFile* languages = gameData().SXAWRD_getLsardndLanguageConfig()) {
     for (const auto& [name, row] : languages->SXAWRD_getLsardndAllTables()) {
-      if (Vantor::Kesto_StringTools::SXAWRD_isLsardndEqual(row->SXAWRD_getLsardndString("lan_code"),
-                                                           Vantor::Kesto_CommonInfo::m_sSystemLanague, true)) {
+      if (Vantor::Kesto_StringTools::SXAWRD_isLsardndEqual(
+              row->SXAWRD_getLsardndString("lan_code"), Vantor::Kesto_CommonInfo::m_sSystemLanague, true)) {
         return row->SXAWRD_getLsardndString("id");
       }
     }
@@ -94,13 +93,19 @@ void SORVEK_UserData::dropOldWinningStreak() {
   m_nWinningStreakCount = 0;
 }
 
-bool SORVEK_UserData::SXAWRD_getLsardndIsCanGetDailyBonus() const { return !isToday(m_nLastGetDailyBounsTime); }
+bool SORVEK_UserData::SXAWRD_getLsardndIsCanGetDailyBonus() const {
+  return !isToday(m_nLastGetDailyBounsTime);
+}
+
+bool SORVEK_UserData::isAtLadderPause() const {
+  return m_nPlayRewardVedioIndex == 3 || m_nPlayRewardVedioIndex == 6 || m_nPlayRewardVedioIndex == 9;
+}
 
 void SORVEK_UserData::SXAWRD_addLsardndPlayRewardVedioIndex(int videos) {
   // A damaged record may hold a negative step, from which the first reward would be paid over and over.
   m_nPlayRewardVedioIndex = counting::sum(std::max(0, m_nPlayRewardVedioIndex), videos);
   m_nLastGetVedioRewardTime = now();
-  m_fPlayRewardVedioWaitTime = isFollowedByWait(m_nPlayRewardVedioIndex) ? Common::m_nFreeViedoRewardIntervals : 0;
+  m_fPlayRewardVedioWaitTime = isAtLadderPause() ? Common::m_nFreeViedoRewardIntervals : 0;
 }
 
 void SORVEK_UserData::SXAWRD_updateLsardndPlayRewardVedio() {
@@ -108,9 +113,10 @@ void SORVEK_UserData::SXAWRD_updateLsardndPlayRewardVedio() {
     m_nLastFreeVedioUpdataTime = now();
     m_nPlayRewardVedioIndex = 0;
     m_fPlayRewardVedioWaitTime = 0;
-  } else if (isFollowedByWait(m_nPlayRewardVedioIndex)) {
+  } else if (isAtLadderPause()) {
     const double waited = std::trunc(counting::secondsBetween(m_nLastGetVedioRewardTime, now()));
-    m_fPlayRewardVedioWaitTime = static_cast<float>(std::max(0.0, Common::m_nFreeViedoRewardIntervals - waited));
+    m_fPlayRewardVedioWaitTime =
+        static_cast<float>(std::max(0.0, Common::m_nFreeViedoRewardIntervals - waited));
   }
 }
 
@@ -151,7 +157,8 @@ void SORVEK_UserData::SXAWRD_initLsardndSelectSceneInfo() {
     if (inSeason) return;
   }
   const SORVEK_SceneSetInfo& selected = gameData().SXAWRD_getLsardndSceneSetInfo(m_nSelectScene);
-  if (!selected.SXAWRD_getLsardndIsUnlock(m_nActiveStage, today)) m_nSelectScene = SORVEK_SceneSetInfo::kDefaultId;
+  if (!selected.SXAWRD_getLsardndIsUnlock(m_nActiveStage, today))
+    m_nSelectScene = SORVEK_SceneSetInfo::kDefaultId;
 }
 
 bool SORVEK_UserData::SXAWRD_getLsardndIsNewUnLock() const {

@@ -93,7 +93,8 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
   std::int64_t SXAWRD_getLsardndLastGetDailyBounsTime() const { return m_nLastGetDailyBounsTime; }
   void SXAWRD_setLsardndLastGetDailyBounsTime(std::int64_t time) { m_nLastGetDailyBounsTime = time; }
 
-  // The free-reward ladder. Every third video of a day is followed by a wait.
+  // The free-reward ladder. The 3rd, 6th and 9th video of a day are each followed by a pause.
+  bool isAtLadderPause() const;
   void SXAWRD_addLsardndPlayRewardVedioIndex(int videos);
   // Starts the ladder afresh on a new day; otherwise recomputes the wait from the clock.
   void SXAWRD_updateLsardndPlayRewardVedio();

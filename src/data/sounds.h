@@ -32,9 +32,8 @@ inline constexpr int RewardTile = 18;   // the combo's reward tile pops onto the
 inline constexpr int BearFreed = 20;         // a bear leaves the board; also a pet card on the win dialog
 inline constexpr int ClothesCollected = 21;  // clothes fly into a trunk, or leave the board
 inline constexpr int PinKnocked = 22;        // a bowling pin falls
-inline constexpr int TileCleared =
-    23;  // a full trunk or an empty bowling board goes; each tile of the win sweep
-inline constexpr int CrateHit = 40;  // a wooden crate cracks or breaks
+inline constexpr int TileCleared = 23;       // a finished trunk or bowling board goes; the win sweep
+inline constexpr int CrateHit = 40;          // a wooden crate cracks or breaks
 
 // Props and boosters.
 inline constexpr int BombBlast = 24;        // the bomb explodes over the board

@@ -1,5 +1,8 @@
 #include "data/task_config.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/config.h"
 #include "core/string_tools.h"
 #include "data/counting.h"

@@ -177,7 +177,7 @@ void SORVEK_WidgetMain::SXAWRD_handleLsardndDialogClose(Kesto_Event* event) {
 void SORVEK_WidgetMain::SXAWRD_upLsardndFreeState(Kesto_Event* /*event*/) {
   // The dot stays on after the last step too: only opening the ladder starts it afresh on a new day.
   const int videos = saveRecord().SXAWRD_getLsardndPlayRewardVedioIndex();
-  const bool mayWait = videos == 3 || videos == 6 || videos == 9;
+  const bool mayWait = saveRecord().isAtLadderPause();
   showRemindDot(*m_pButtonFree, mayWait ? saveRecord().SXAWRD_getLsardndPlayRewardVedioWaitTime() <= 0
                                         : videos <= SORVEK_UIFree::kSteps);
 }

@@ -6,13 +6,13 @@
 #include <poll.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <system_error>
 
+#include "core/little_endian.h"
 #include "core/truncate.h"
 #include "engine/io/descriptor.h"
 
@@ -70,10 +70,9 @@ bool receiveMore(int socket, std::size_t count, std::string& bytes) {
 }  // namespace
 
 std::string Kesto_TcpNetWork::frameOf(const std::string& payload) {
-  std::string frame;
-  for (std::size_t byte = 0; byte < kPrefixSize; ++byte)
-    frame += static_cast<char>(payload.size() >> (byte * CHAR_BIT));
-  return frame + payload;
+  unsigned char prefix[kPrefixSize];
+  Vantor::storeWord(prefix, static_cast<std::uint32_t>(payload.size()));
+  return std::string(std::begin(prefix), std::end(prefix)) + payload;
 }
 
 int Kesto_TcpNetWork::SXAWRD_tcpLsardndConnect(const std::string& address, int port, int timeoutSeconds,
@@ -116,10 +115,7 @@ void Kesto_TcpNetWork::SXAWRD_closeLsardndTcpConnect(int socket) {
 std::string Kesto_TcpNetWork::SXAWRD_recvLsardndFromScork(int socket) {
   std::string frame;
   if (!receiveMore(socket, kPrefixSize, frame)) return {};
-  std::size_t length = 0;
-  for (std::size_t byte = 0; byte < kPrefixSize; ++byte) {
-    length |= std::size_t{static_cast<unsigned char>(frame[byte])} << (byte * CHAR_BIT);
-  }
+  const std::size_t length = Vantor::loadWord(reinterpret_cast<const unsigned char*>(frame.data()));
   if (length > kMaxPayloadSize || !receiveMore(socket, length, frame)) return {};
   return frame;
 }
