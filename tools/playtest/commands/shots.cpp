@@ -46,12 +46,7 @@ Vantor::Kesto_UIManager& uiManager() { return *Vantor::Kesto_UIManager::getInsta
 
 // A record with something to show on every page: levels won, and tasks that are ready, running and done.
 void becomeVeteran() {
-  for (int level = 1; level < kVeteranLevel; ++level) {
-    levelState().SXAWRD_initLsardnd(level);
-    levelState().SXAWRD_setLsardndCurrentScore(4200 + 650 * level);
-    levelState().SXAWRD_setLsardndCurrentStarCount(3 - (level + 1) % 3);
-    levelState().SXAWRD_savaLsardndtoUserData();
-  }
+  recordWinsBelow(kVeteranLevel);
   saveRecord().SXAWRD_addLsardndCollectStarCount(21 - saveRecord().SXAWRD_getLsardndCollectStarCount());
   for (unsigned index = 0; SORVEK_TaskInfo* task = dailyTasks().SXAWRD_getLsardndTaskInfo(index); ++index) {
     const int needed = task->SXAWRD_getLsardndTaskNeedCompleteCount();

@@ -162,8 +162,10 @@ void LeakWatch::watch(engine::Node& root) {
 
 void LeakWatch::check(Faults& faults) const {
   for (const auto& [address, node] : nodes_) {
-    if (const engine::Node* leaked = node.get())
-      return faults.push_back(std::string("leaked: ") + typeid(*leaked).name());
+    const engine::Node* leaked = node.get();
+    if (!leaked) continue;
+    while (leaked->parent()) leaked = leaked->parent();
+    return faults.push_back(std::string("leaked: ") + typeid(*leaked).name() + " " + leaked->name());
   }
 }
 

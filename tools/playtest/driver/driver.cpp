@@ -8,6 +8,7 @@
 #include "core/math_tools.h"
 #include "core/string_tools.h"
 #include "data/level_state.h"
+#include "desktop/host/overlay.h"
 #include "engine/scene/stage.h"
 #include "framework/ui_manager.h"
 #include "play/game_play.h"
@@ -95,11 +96,13 @@ void Driver::closeLevel() {
 
 SORVEK_GamePlay* Driver::board() const { return page<SORVEK_GamePlay>(); }
 
+bool Driver::isBoardStill() const { return board() && isStill(*board()); }
+
 void Driver::idle(int frames) {
-  const engine::Ref<engine::Scene> scene = engine::stage().runningScene();
+  const engine::Weak<engine::Scene> scene = engine::stage().runningScene();
   scene->setVisible(false);
   step(frames - 1);
-  scene->setVisible(true);
+  if (scene) scene->setVisible(true);
   step();
 }
 
@@ -118,6 +121,11 @@ Vantor::Kesto_UIDialog* Driver::topDialog() const { return topmostChild<Vantor::
 
 Vantor::UIScreen* Driver::topScreen() const { return topDialog() ? topDialog() : currentPage(); }
 
+engine::Node* Driver::topNode() const {
+  if (auto* overlay = topmostChild<desktop::Overlay>()) return overlay;
+  return topScreen();
+}
+
 bool Driver::isReadyForInput() const { return topScreen() && topScreen()->isReadyForInput(); }
 
 engine::Node* Driver::find(const std::string& path) const {
@@ -134,5 +142,14 @@ bool Driver::press(const std::string& path) {
 }
 
 void Driver::tapAt(engine::Vec2 point) { tap(engine::stage().view().toPixel(point)); }
+
+void recordWinsBelow(int level) {
+  for (int won = 1; won < level; ++won) {
+    levelState().SXAWRD_initLsardnd(won);
+    levelState().SXAWRD_setLsardndCurrentScore(4200 + 650 * won);
+    levelState().SXAWRD_setLsardndCurrentStarCount(3 - (won + 1) % 3);
+    levelState().SXAWRD_savaLsardndtoUserData();
+  }
+}
 
 }  // namespace playtest

@@ -45,7 +45,11 @@ class Driver : public engine::HeadlessPlatform {
   Dialog* dialog() const {
     return dynamic_cast<Dialog*>(topDialog());
   }
+  // What takes the input: an overlay of the host, or else the topmost dialog, or else the page.
+  engine::Node* topNode() const;
   SORVEK_GamePlay* board() const;
+  // Whether the open board is in play and nothing on it moves in this frame.
+  bool isBoardStill() const;
   // Runs frames until the open board is in play and nothing on it moves; false when that does not come in
   // time.
   bool awaitRest(float limitSeconds = 30);
@@ -55,7 +59,8 @@ class Driver : public engine::HeadlessPlatform {
     return stepUntil([this] { return dialog<Dialog>() && isReadyForInput(); }, limitSeconds);
   }
 
-  // Lets frames pass in which nobody looks: all but the last skip the walk of the scene, which is most of their cost.
+  // Lets frames pass in which nobody looks: all but the last skip the walk of the scene, which is most of
+  // their cost.
   void idle(int frames);
 
   // The node that is shown under a path of names such as "Panel_GiveBomb/Button_Give", in the topmost
@@ -75,5 +80,8 @@ class Driver : public engine::HeadlessPlatform {
   desktop::DesktopHost host_;
   SORVEK_AppShell application_;
 };
+
+// Writes into the save record, without playing them, that all levels below this one have been won.
+void recordWinsBelow(int level);
 
 }  // namespace playtest
