@@ -111,7 +111,6 @@ void WatchedGame::checkNothingIsLeft() {
   Faults faults;
   std::exchange(leaks_, {}).check(faults);
   require(faults);
-  if (getenv("LIVE")) fprintf(stderr, "live %zu\n", engine::Object::liveCount());
 }
 
 void WatchedGame::finish() {
