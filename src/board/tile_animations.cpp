@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "board/tile.h"
 #include "core/tools.h"
@@ -132,7 +133,10 @@ void SORVEK_BaseBox::SXAWRD_setLsardndPlaceInfoPrompt(float delay, bool darken, 
 }
 
 void SORVEK_BaseBox::showBrightness(engine::Node* node) const {
-  Vantor::Kesto_Tools::SXAWRD_switchLsardndColorBrightness(node, brightness_ != kFullBrightness, brightness_);
+  // Every level that is shown keeps a program state for good, so there are only so many.
+  constexpr float kLevels = 100;
+  const float shown = std::round(brightness_ * kLevels) / kLevels;
+  Vantor::Kesto_Tools::SXAWRD_switchLsardndColorBrightness(node, shown != kFullBrightness, shown);
 }
 
 void SORVEK_BaseBox::SXAWRD_playLsardndCleanAnimate(float delay, int soundId,

@@ -156,7 +156,7 @@ void Monkey::changeNetwork() {
 
 // What a player might do who wants to get on with the game.
 void Monkey::goOn() {
-  constexpr int kPlayChance = 25;
+  constexpr int kPlayChance = 40;
   const Screen screen = game_.screen();
   if (screen == Screen::Board) {
     makeMove();

@@ -14,7 +14,6 @@
 #include "screens/hub/gift_dialog.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/loading.h"
-#include "screens/hub/rate_prompt.h"
 #include "screens/hub/scene_transition.h"
 #include "screens/play/level_end_dialog.h"
 #include "screens/play/no_moves_dialog.h"
@@ -51,7 +50,6 @@ const struct {
     {"no-moves", typeid(SORVEK_UIGameOver)},
     {"level-end", typeid(SORVEK_UIGameEnd)},
     {"win", typeid(SORVEK_UIGameWin)},
-    {"rate", typeid(SORVEK_UIContact)},
     {"video", typeid(desktop::VideoPlaceholder)},
     {"notice", typeid(desktop::Notice)},
 };

@@ -6,7 +6,7 @@ namespace playtest {
 
 class Driver;
 
-// Everything that a player can have in front of them.
+// Everything that a player can have in front of them. Only a developer build has more.
 enum class Screen {
   Loading,
   Transition,
@@ -26,7 +26,6 @@ enum class Screen {
   NoMoves,
   LevelEnd,
   Win,
-  Rate,
   Video,
   Notice,
 };

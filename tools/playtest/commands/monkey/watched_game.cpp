@@ -1,5 +1,6 @@
 #include "playtest/commands/monkey/watched_game.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +20,8 @@ namespace {
 constexpr int kFramesBetweenInspections = 120;
 // By then the scene before a transition has gone.
 constexpr int kFramesToLetGo = 3;
+// Textures and program states that are made on first use, and then kept.
+constexpr std::size_t kRoomForCaches = 150;
 
 void checkStoredNumbers(const Json::Value& value, const std::string& name, Faults& faults) {
   if (value.isNumeric() && value.asDouble() < 0) faults.push_back(name + " is " + value.asString());
@@ -111,12 +114,15 @@ void WatchedGame::checkNothingIsLeft() {
   Faults faults;
   std::exchange(leaks_, {}).check(faults);
   require(faults);
+  fewestObjects_ = std::min(fewestObjects_, engine::Object::liveCount());
 }
 
 void WatchedGame::finish() {
   if (engine::Scene* scene = engine::stage().runningScene()) leaks_.watch(*scene);
   shutDown();
   checkNothingIsLeft();
+  const std::size_t growth = engine::Object::liveCount() - fewestObjects_;
+  if (growth > kRoomForCaches) throw std::runtime_error("leaked: " + std::to_string(growth) + " objects");
 }
 
 }  // namespace playtest

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 
 #include "playtest/commands/monkey/screens.h"
 #include "playtest/driver/checks.h"
@@ -45,6 +44,7 @@ class WatchedGame : public Driver {
   Screen screen_ = Screen::Loading;
   int framesOnScreen_ = 0;
   LeakWatch leaks_;
+  std::size_t fewestObjects_ = SIZE_MAX;  // of all moments between two scenes
 };
 
 }  // namespace playtest
