@@ -29,15 +29,25 @@ enum SORVEK_BUFFER_TYPE : int {
   BUFFER_TYPE_NUMBER = 6,
 };
 
-// A tile's place id: the card that an ordinary tile shows, or the size of a bear.
+// A tile's place id: the card that an ordinary tile shows, or for any other kind the n of its map cell "An".
 namespace Card {
 inline constexpr int Undealt = 0;       // gets a random face when the level starts
 inline constexpr int FirstSuited = 1;   // nine dots, nine bamboos, nine characters
 inline constexpr int FirstHonour = 28;  // four winds, three dragons
 inline constexpr int Seasons = 35;      // four pictures that all match each other
 inline constexpr int Flowers = 36;      // likewise
+inline constexpr int AnimalMaker = 37;
+inline constexpr int BombMaker = 38;
 inline constexpr int GoldMedal = 39;
 inline constexpr int YellowCard = 40;
+inline constexpr int Bear2x2 = 41;
+inline constexpr int Crate = 42;
+inline constexpr int Hint = 43;
+inline constexpr int LightUp = 44;
+inline constexpr int Stone = 45;
+inline constexpr int Clothes = 46;
+inline constexpr int Trunk = 47;
+inline constexpr int Bowling = 48;
 inline constexpr int Bear3x3 = 49;
 inline constexpr int Bear4x4 = 50;
 inline constexpr int Bear5x5 = 51;

@@ -18,6 +18,8 @@ using namespace play;
 namespace {
 
 constexpr float kFuseSeconds = 1.2f;
+constexpr float kDropHeight = 300;
+constexpr int kBombZ = 1000;
 
 using Pair = std::pair<SORVEK_BoxInfo*, SORVEK_BoxInfo*>;
 
@@ -104,8 +106,8 @@ void SORVEK_GamePlay::SXAWRD_beginLsardndGameAutoMatch(State* state) {
 void SORVEK_GamePlay::showFallingBomb() {
   auto* bomb = engine::Sprite::fromSheet("bomb_0.png");
   bomb->setScale(3);
-  bomb->setPosition(m_cViewRect.centre().x, aboveScreen(300).y);
-  m_pAnimateLayer->addChild(bomb, 1000);
+  bomb->setPosition(m_cViewRect.centre().x, aboveScreen(kDropHeight).y);
+  m_pAnimateLayer->addChild(bomb, kBombZ);
   auto* flames = Vantor::Kesto_Tools::SXAWRD_getLsardndSimpleAnimate("huoguang_%d.png", 2, 5, 0.5f, true);
   bomb->run(act::sequence({act::eased(act::moveTo(0.5f, focusOf(m_cViewRect)), engine::ease::bounceOut),
                            act::wait(0.2f),

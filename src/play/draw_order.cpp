@@ -2,7 +2,6 @@
 // within a layer the lower and the more right tile over its neighbour.
 
 #include "data/constants.h"
-
 #include "play/game_play.h"
 #include "play/rules.h"
 

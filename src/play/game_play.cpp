@@ -30,6 +30,9 @@ constexpr float kViewMargin = 15;
 constexpr float kBottomPanelRoom = 320;
 constexpr float kBothPanelsRoom = 700;
 
+// Where the card layer lies until the view is first fitted.
+constexpr engine::Vec2 kCardLayerOffset{-play::kGridLayers * play::kLayerShift.x, 120};
+
 void playBoardMusic() {
   const int sceneSet = saveRecord().SXAWRD_getLsardndSelectScene();
   const int music = gameData().SXAWRD_getLsardndSceneSetInfo(sceneSet).m_nGameMusic;
@@ -89,8 +92,7 @@ void SORVEK_GamePlay::createLayers() {
     return layer;
   };
   m_pCardLayer = addLayer(kCardLayerZ);
-  m_pCardLayer->setPosition(engine::stage().visibleRect().origin +
-                            engine::Vec2{-play::kGridLayers * play::kLayerShift.x, 120});
+  m_pCardLayer->setPosition(engine::stage().visibleRect().origin + kCardLayerOffset);
   m_pNotUseBoxLayer = addLayer(kSpentLayerZ);
   m_pAnimateLayer = addLayer(kAnimateLayerZ);
   m_pTopAnimateLayer = addLayer(kTopAnimateLayerZ);

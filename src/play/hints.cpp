@@ -18,6 +18,8 @@ namespace {
 constexpr float kGlowDelay = 0.6f;
 constexpr float kFlashDelay = 0.8f;
 constexpr float kFlashSeconds = 0.3f;
+constexpr int kSunZ = 100;
+constexpr int kFlashZ = 5000;
 
 // Every free tile of one face; or, when there is no pair, one tile that acts alone.
 BoxInfoSet drawHint(const SORVEK_GamePlay::NodesByCard& groups) {
@@ -94,8 +96,8 @@ float SORVEK_GamePlay::SXAWRD_lightLsardndUp(bool record) {
     tile->SXAWRD_setLsardndIsLightUp(true);
     tile->SXAWRD_playLsardndLightupAnimate(kGlowDelay);
   }
-  m_pAnimateLayer->addChild(createSun(m_cViewRect), 100);
-  addChild(createFlash(), 5000);
+  m_pAnimateLayer->addChild(createSun(m_cViewRect), kSunZ);
+  addChild(createFlash(), kFlashZ);
   return kFlashDelay + kFlashSeconds;
 }
 

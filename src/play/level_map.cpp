@@ -24,20 +24,13 @@ const std::map<std::string, SORVEK_LEVEL_DEST_TYPE> kTargetCodes = {
 
 // The tile codes "An" that are no general tile.
 const std::map<int, SORVEK_BOX_TYPE> kSpecialTiles = {
-    {37, BOX_TYPE_ANIMAL},
-    {38, BOX_TYPE_BOMB},
-    {Card::GoldMedal, BOX_TYPE_GOLD_MEDAL},
-    {Card::YellowCard, BOX_TYPE_YELLOW_CARD},
-    {41, BOX_TYPE_BEAR},
-    {42, BOX_TYPE_WOLD},
-    {43, BOX_TYPE_PROMPT},
-    {44, BOX_TYPE_LIGHT_UP},
-    {45, BOX_TYPE_STONE},
-    {46, BOX_TYPE_CLOTHES},
-    {47, BOX_TYPE_TRUNK},
-    {48, BOX_TYPE_BOWLING},
-    {Card::Bear3x3, BOX_TYPE_BEAR},
-    {Card::Bear4x4, BOX_TYPE_BEAR},
+    {Card::AnimalMaker, BOX_TYPE_ANIMAL},   {Card::BombMaker, BOX_TYPE_BOMB},
+    {Card::GoldMedal, BOX_TYPE_GOLD_MEDAL}, {Card::YellowCard, BOX_TYPE_YELLOW_CARD},
+    {Card::Bear2x2, BOX_TYPE_BEAR},         {Card::Crate, BOX_TYPE_WOLD},
+    {Card::Hint, BOX_TYPE_PROMPT},          {Card::LightUp, BOX_TYPE_LIGHT_UP},
+    {Card::Stone, BOX_TYPE_STONE},          {Card::Clothes, BOX_TYPE_CLOTHES},
+    {Card::Trunk, BOX_TYPE_TRUNK},          {Card::Bowling, BOX_TYPE_BOWLING},
+    {Card::Bear3x3, BOX_TYPE_BEAR},         {Card::Bear4x4, BOX_TYPE_BEAR},
     {Card::Bear5x5, BOX_TYPE_BEAR},
 };
 
@@ -85,9 +78,9 @@ bool readLayer(const SORVEK_TileLayer& layer, int number, const std::map<int, st
 void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
   SORVEK_MapReader map;
   if (!map.SXAWRD_parseLsardndXML(fileName)) {
-engine::reportMissing("map", fileName);
-return showMapError("read map xml error!!");
-}
+    engine::reportMissing("map", fileName);
+    return showMapError("read map xml error!!");
+  }
 
   readTargets(map.SXAWRD_getLsardndLevelDest());
   for (const SORVEK_TileLayer& layer : map.SXAWRD_getLsardndTileLayers()) {

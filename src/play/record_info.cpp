@@ -13,6 +13,7 @@ using Strings = Vantor::Kesto_StringTools;
 namespace {
 
 constexpr float kReturnSeconds = 0.2f;
+constexpr float kReshufflePause = 0.5f;
 
 // Whatever flight or fade the overlay is in, it sits on the tile again as if it had never left.
 void putBack(SORVEK_BaseBuffer* overlay, SORVEK_BaseBox* tile) {
@@ -203,9 +204,10 @@ void SORVEK_RecordInfo::reverseReshuffle() {
   tile()->SXAWRD_setLsardndIsLightUp(m_nSaveValue != 0);
   const auto point = Strings::SXAWRD_splitLsardndToFloatArray(m_sUserString, ",");
   const Vec2 flightPoint = point.size() < 2 ? m_cBoxPlacePoint : Vec2{point[0], point[1]};
-  tile()->SXAWRD_addLsardndAction(act::sequence({act::moveTo(kReturnSeconds, flightPoint), act::wait(0.5f),
-                                                 act::moveTo(kReturnSeconds, m_cBoxPlacePoint)}),
-                                  false);
+  tile()->SXAWRD_addLsardndAction(
+      act::sequence({act::moveTo(kReturnSeconds, flightPoint), act::wait(kReshufflePause),
+                     act::moveTo(kReturnSeconds, m_cBoxPlacePoint)}),
+      false);
   handOverlaysToTile(m_pBoxInfo);
 }
 

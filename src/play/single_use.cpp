@@ -15,6 +15,7 @@ using namespace play;
 namespace {
 
 constexpr float kComboDelay = 0.15f;
+constexpr float kExitHeight = 400;
 constexpr float kLightUpFlashDelay = 0.8f;
 
 }  // namespace
@@ -30,7 +31,7 @@ void SORVEK_GamePlay::SXAWRD_handleLsardndSingleBox() {
   m_pGameRecord->SXAWRD_recordLsardnd(RecordKind::TileRemoved, node);
   const Vec2 corner = pickUp(node);
   tile->SXAWRD_addLsardndAction(
-      act::sequence({act::moveTo(0.3f, {corner.x, aboveScreen(400).y}), putAway(tile)}), false);
+      act::sequence({act::moveTo(0.3f, {corner.x, aboveScreen(kExitHeight).y}), putAway(tile)}), false);
   payMove(corner + Vec2{kCardCellWidth, kCardCellHeight} / 2.f, kComboDelay);
   if (SORVEK_BaseBuffer* key = takeKey(node)) SXAWRD_unlockLsardnd(key, 0);
   applySingleUseEffect(kindOf(node));

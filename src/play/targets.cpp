@@ -26,14 +26,14 @@ constexpr float kCounterFontSize = 48;
 constexpr int kWidgetZ = 5;
 constexpr int kPulseTag = 12365;
 
-const char* iconOf(SORVEK_LEVEL_DEST_TYPE kind) {
-  constexpr const char* kIcons[] = {"target01.png", "target01.png", "target04.png", "target04.png",
-                                    "target05.png", "target03.png", "atarget02.png"};
-  return kIcons[kind];
-}
+const std::map<SORVEK_LEVEL_DEST_TYPE, const char*> kIcons = {
+    {LEVEL_DEST_GENERAL, "target01.png"},     {LEVEL_DEST_GOLD_MEDAL, "target04.png"},
+    {LEVEL_DEST_YELLOW_CARD, "target04.png"}, {LEVEL_DEST_BEAR, "target05.png"},
+    {LEVEL_DEST_CLOTHES, "target03.png"},     {LEVEL_DEST_BOWLING, "atarget02.png"},
+};
 
 engine::ImageView* createIcon(SORVEK_LEVEL_DEST_TYPE kind) {
-  auto* icon = engine::make<engine::ImageView>(engine::Picture::frame(iconOf(kind)));
+  auto* icon = engine::make<engine::ImageView>(engine::Picture::frame(kIcons.at(kind)));
   if (icon->height() > 0) icon->setSize(icon->size() * (kIconHeight / icon->height()));
   return icon;
 }

@@ -18,6 +18,12 @@ namespace {
 
 constexpr float kLargestScale = 1.5f;
 constexpr float kTileEdge = 10;
+constexpr float kRefitSeconds = 0.5f;
+constexpr float kRestoreSeconds = 0.2f;
+
+// A smaller change would only make the board fidget.
+constexpr float kLeastShift = 20;
+constexpr float kLeastZoom = 0.1f;
 
 struct Fit {
   Vec2 position;
@@ -33,10 +39,10 @@ struct Fit {
     return Strings::SXAWRD_formatLsardnd("%f,%f,%f", position.x, position.y, scale);
   }
 
-  // A smaller change would only make the board fidget.
   bool isFarFrom(const Fit& other) const {
-    return std::abs(position.x - other.position.x) >= 20 || std::abs(position.y - other.position.y) >= 20 ||
-           std::abs(scale - other.scale) >= 0.1f;
+    return std::abs(position.x - other.position.x) >= kLeastShift ||
+           std::abs(position.y - other.position.y) >= kLeastShift ||
+           std::abs(scale - other.scale) >= kLeastZoom;
   }
 };
 
@@ -70,11 +76,11 @@ void SORVEK_GamePlay::SXAWRD_upLsardndCardView(bool animate, float delay) {
     }
   } else if (const auto former = Fit::parse(m_pCardLayer->userText()); former && fit.isFarFrom(*former)) {
     m_pGameRecord->SXAWRD_recordLsardnd(RecordKind::ViewFitted, nullptr, m_pCardLayer->userText());
-    moveView(fit.text(), delay, 0.5f, false);
+    moveView(fit.text(), delay, kRefitSeconds, false);
   }
 }
 
-void SORVEK_GamePlay::restoreView(const std::string& fit) { moveView(fit, 0, 0.2f, true); }
+void SORVEK_GamePlay::restoreView(const std::string& fit) { moveView(fit, 0, kRestoreSeconds, true); }
 
 // The tutorial's arrows lie on a layer of their own, which moves along.
 void SORVEK_GamePlay::moveView(const std::string& fitText, float delay, float seconds, bool replace) {

@@ -1,6 +1,7 @@
 #include "board/tile.h"
 #include "data/level_state.h"
 #include "data/sounds.h"
+#include "engine/ui/image_view.h"
 #include "play/level_test.h"
 #include "screens/play/settings_dialog.h"
 #include "screens/play/win_dialog.h"
@@ -33,6 +34,18 @@ TEST_F(Touch, FreeTileFollowsCoverOverlaysAndSides) {
   start({{"x=A1 . A9 A9", "A2"}});
   EXPECT_FALSE(tapSelects("x")) << "covered";
   EXPECT_EQ(timesHeard(Sound::TileBlocked), 0);
+}
+
+TEST_F(Touch, AHeldTileBumpsItsLeftNeighbourAndThenItsRightOne) {
+  start({{"left=A2 x=A1 right=A2"}});
+  const engine::Node& left = *picture("left").SXAWRD_getLsardndRootView();
+  const engine::Node& right = *picture("right").SXAWRD_getLsardndRootView();
+  const float rest = left.position().x;
+  tapTile("x");
+  ASSERT_TRUE(stepUntil([&] { return left.position().x < rest - 5; }, 0.2f));
+  EXPECT_EQ(right.position().x, rest);
+  ASSERT_TRUE(stepUntil([&] { return right.position().x > rest + 5; }, 0.4f));
+  EXPECT_EQ(left.position().x, rest);
 }
 
 TEST_F(Touch, SelectionMovesUntilAPairMatches) {

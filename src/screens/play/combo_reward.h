@@ -30,9 +30,9 @@ struct ComboPrize {
 // By SORVEK_BatterRewardType.
 inline constexpr ComboPrize kComboPrizes[] = {
     {5, "play_gold_02.png", BOX_TYPE_NONE, 0},
-    {7, "a44.png", BOX_TYPE_PROMPT, 43},
+    {7, "a44.png", BOX_TYPE_PROMPT, Card::Hint},
     {7, "boom1.png", BOX_TYPE_GENERAL, Card::Bomb},
-    {9, "sun.png", BOX_TYPE_LIGHT_UP, 44},
+    {9, "sun.png", BOX_TYPE_LIGHT_UP, Card::LightUp},
 };
 
 }  // namespace screens

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kCoinPulseTag = 100;
 constexpr float kWigglePause = 10;
+constexpr std::uint8_t kVeilOpacity = 204;
+constexpr float kPaleSaturation = 0.4f;
 
 // The characters of the star marks' atlas.
 constexpr char kEarnedStar[] = "0";
@@ -69,8 +71,8 @@ void SORVEK_UIGamePlay::update(float seconds) {
 
 void SORVEK_UIGamePlay::SXAWRD_playLsardndBackAnimaiton(float delay) {
   if (!m_pBgColorLayer) return;
-  m_pBgColorLayer->run(act::after(delay, act::fadeTo(1.5f, 204)));
-  Vantor::Kesto_Tools::SXAWRD_switchLsardndColorStaturation(m_pBgImage, true, 0.4f);
+  m_pBgColorLayer->run(act::after(delay, act::fadeTo(1.5f, kVeilOpacity)));
+  Vantor::Kesto_Tools::SXAWRD_switchLsardndColorStaturation(m_pBgImage, true, kPaleSaturation);
 }
 
 void SORVEK_UIGamePlay::SXAWRD_addLsardndCoins(const int& delta, float /*unused*/) {
@@ -104,6 +106,7 @@ void SORVEK_UIGamePlay::SXAWRD_upLsardndCoin(float seconds) {
 void SORVEK_UIGamePlay::SXAWRD_setLsardndCoinUI(const int& value) {
   if (value < 0) return;
   const std::string text = screens::withThousands(value);
+  // Long sums shrink to fit the panel.
   m_pLabelCoin->label()->setFontSize(std::min<float>(68, 83.f - 3 * text.size()));
   m_pLabelCoin->setText(text);
 }
@@ -211,10 +214,7 @@ void SORVEK_UIGamePlay::SXAWRD_upLsardndAdsInfo(engine::Object* /*sender*/) {
 void SORVEK_UIGamePlay::SXAWRD_playLsardndButtonAnimaiton(engine::Node* button, float delay) {
   button->run(act::sequence({
       act::wait(delay),
-      act::rotateTo(0.1f, 10),
-      act::rotateTo(0.1f, 0),
-      act::rotateTo(0.1f, -10),
-      act::rotateTo(0.1f, 0),
+      screens::rockAction(10, 0.1f),
       act::wait(0.5f),
       Vantor::Kesto_JumpAttenuateTo::create(0.2f, button->position(), 50, 2),
       act::call([this, button] { SXAWRD_playLsardndButtonAnimaiton(button, kWigglePause); }),
