@@ -15,7 +15,9 @@ struct Output {
 };
 
 Output playtest(const std::string& arguments) {
-  FILE* pipe = popen(("cd '" PELMORA_TESTS_DIR "/play/levels' && '" PELMORA_BUILD_DIR "/bin/playtest' play " + arguments).c_str(), "r");
+  FILE* pipe = popen(
+      ("cd '" PELMORA_TESTS_DIR "/play/levels' && '" PELMORA_BUILD_DIR "/bin/playtest' " + arguments).c_str(),
+      "r");
   Output output;
   std::string line;
   for (int c; (c = std::fgetc(pipe)) != EOF;) {
@@ -28,8 +30,8 @@ Output playtest(const std::string& arguments) {
 }
 
 TEST(PlaytestCommand, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
-  const Output alone = playtest("--trace --undo --props 2 --seed 2 overlays.tmx");
-  const Output second = playtest("--trace --undo --props 2 --games 2 overlays.tmx");
+  const Output alone = playtest("play --trace --undo --props 2 --seed 2 overlays.tmx");
+  const Output second = playtest("play --trace --undo --props 2 --games 2 overlays.tmx");
   ASSERT_GT(alone.lines.size(), 10u);
   ASSERT_GT(second.lines.size(), alone.lines.size());
   EXPECT_TRUE(std::equal(alone.lines.rbegin(), alone.lines.rend(), second.lines.rbegin()));
@@ -39,16 +41,27 @@ TEST(PlaytestCommand, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
   EXPECT_EQ(alone.lines.front()["action"], "start");
   EXPECT_EQ(alone.lines.front()["tiles"].size(), 56u);
   EXPECT_EQ(alone.lines[1]["taps"].size(), 2u);
-  EXPECT_THAT(alone.lines.back().getMemberNames(),
-              testing::UnorderedElementsAre("level", "seed", "result", "moves", "props", "score", "stars", "errors"));
+  EXPECT_THAT(
+      alone.lines.back().getMemberNames(),
+      testing::UnorderedElementsAre("level", "seed", "result", "moves", "props", "score", "stars", "errors"));
 }
 
 TEST(PlaytestCommand, TellsOfAMapThatIsMissing) {
-  const Output output = playtest("no-such-map.tmx");
+  const Output output = playtest("play no-such-map.tmx");
   ASSERT_EQ(output.lines.size(), 1u);
   EXPECT_EQ(output.lines[0]["result"], "not-built");
   EXPECT_EQ(output.lines[0]["errors"][0], "read map xml error!!");
   EXPECT_NE(output.exitCode, 0);
+}
+
+// These levels meet the lesson on boosters, the star chest and the daily bonus.
+TEST(PlaytestCommand, TheCampaignGetsThroughItsFirstLevels) {
+  const Output output = playtest("campaign --to 12");
+  EXPECT_EQ(output.exitCode, 0);
+  ASSERT_GT(output.lines.size(), 12u);
+  EXPECT_EQ(output.lines.back()["reached"], 13);
+  EXPECT_EQ(output.lines.back()["attempts"].asUInt(), output.lines.size() - 1);
+  EXPECT_GT(output.lines.back()["coins"].asInt(), output.lines.front()["coins"].asInt());
 }
 
 }  // namespace

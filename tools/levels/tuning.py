@@ -12,7 +12,7 @@ SOURCE = Path(__file__).with_name("tuning.csv")
 
 # Far from the seeds on which the result is measured.
 FIRST_SEED = 100_000
-SEARCH_ROUNDS, SEARCH_GAMES, PROOF_GAMES = 3, 24, 60
+SEARCH_ROUNDS, SEARCH_GAMES, PROOF_GAMES = 2, 16, 32
 # In percent.
 MOST_BELOW_AIM = 8
 LEAST_RESCUED = 98
@@ -67,10 +67,10 @@ def tune(design, playtest):
         return min(max(round(share * fours), 1), fours)
 
     # Ever smaller steps average the luck of the rounds out.
-    share = 1 if aim == 100 else (aim - 50) / 100
+    share = 1 if aim == 100 else (aim - 40) / 100
     for number in range(SEARCH_ROUNDS if aim < 100 else 0):
         miss = (aim - play(whole(share), SEARCH_GAMES).win_rate) / 100
-        share = max(share + 1.2 * miss / (number + 1), 0)
+        share = max(share + miss / (number + 1.5), 0)
 
     planted = whole(share)
     while True:

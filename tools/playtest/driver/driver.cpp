@@ -9,6 +9,7 @@
 #include "core/string_tools.h"
 #include "data/level_state.h"
 #include "desktop/host/overlay.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "framework/ui_manager.h"
 #include "play/game_play.h"
@@ -99,10 +100,10 @@ SORVEK_GamePlay* Driver::board() const { return page<SORVEK_GamePlay>(); }
 bool Driver::isBoardStill() const { return board() && isStill(*board()); }
 
 void Driver::idle(int frames) {
-  const engine::Weak<engine::Scene> scene = engine::stage().runningScene();
-  scene->setVisible(false);
+  const bool wasBlind = engine::renderer().isBlind();
+  engine::renderer().setBlind(true);
   step(frames - 1);
-  if (scene) scene->setVisible(true);
+  engine::renderer().setBlind(wasBlind);
   step();
 }
 
