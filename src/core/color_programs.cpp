@@ -22,6 +22,10 @@ std::string keyOf(const ColorChange& change) {
                                                  change.contrast, change.saturation);
 }
 
+bool changesOnlyTone(const ColorChange& change) {
+  return change.add && change.h == 0 && change.s == 0 && change.v == 0;
+}
+
 float toThreeDecimals(float value) { return std::round(value * 1000) / 1000; }
 
 ProgramState& withUniforms(ProgramState& state, const ColorChange& change) {
@@ -45,7 +49,7 @@ ColorChange ColorChange::of(float ColorChange::*factor, float level) {
 }
 
 bool ColorChange::changesOnlyBrightness() const {
-  return add && h == 0 && s == 0 && v == 0 && contrast == 1 && saturation == 1;
+  return changesOnlyTone(*this) && contrast == 1 && saturation == 1;
 }
 
 ProgramState& cachedProgram(const std::string& key, const std::string& fragmentStage) {
@@ -59,7 +63,10 @@ ProgramState& nodeProgramFor(const ColorChange& change) {
   const std::string key = change.isNeutral() ? kPlainKey : "SwitchColorProperty_" + keyOf(change);
   if (ProgramState* cached = programs().find(key)) return *cached;
   const bool onlyDims = change.changesOnlyBrightness() && change.brightness >= 0 && change.brightness <= 1;
-  if (!onlyDims) return withUniforms(cachedProgram(key, nodeColorStage()), change);
+  if (!onlyDims) {
+    return withUniforms(cachedProgram(key, changesOnlyTone(change) ? nodeToneStage() : nodeColorStage()),
+                        change);
+  }
 
   ProgramState& state = cachedProgram(key, engine::kSpriteFragmentStage);
   state.setBrightness(toThreeDecimals(change.brightness));
@@ -67,7 +74,7 @@ ProgramState& nodeProgramFor(const ColorChange& change) {
 }
 
 void warmUpColorPrograms() {
-  engine::renderer().warmUpForPictures(programs().program(nodeColorStage()));
+  engine::renderer().warmUpForPictures(programs().program(nodeToneStage()));
   for (const LabelEffect effect : {LabelEffect::Normal, LabelEffect::Outline}) {
     const std::string stage = labelColorStage(effect, /*distanceField=*/false, /*alphaOnly=*/true);
     engine::renderer().warmUpForText(programs().program(stage), engine::Blend::Straight);

@@ -84,13 +84,19 @@ vec4 getColorProperty(vec4 color, float brightness, float contrast, float satura
 }
 )";
 
-constexpr char kRecoloring[] = R"(
+constexpr char kInputs[] = R"(
 varying vec2 v_texCoord;
 varying vec4 v_fragmentColor;
 uniform highp sampler2D u_texture;
 uniform int nType, nIsAddType;
 uniform float fAddH, fAddS, fAddV, fBrightnessLevel, fContrastLevel, fStaturationLevel;
+)";
 
+constexpr char kToning[] = R"(
+vec4 recolored(vec4 color) { return getColorProperty(color, fBrightnessLevel, fContrastLevel, fStaturationLevel); }
+)";
+
+constexpr char kRecoloring[] = R"(
 vec4 recolored(vec4 color) {
   color = nIsAddType == 0 ? getColorWithHsv(color, nType, fAddH, fAddS, fAddV)
                           : getColorWithAddHsv(color, nType, fAddH, fAddS, fAddV);
@@ -151,11 +157,14 @@ const char* inkFor(engine::LabelEffect effect, bool distanceField, bool alphaOnl
 
 }  // namespace
 
-std::string nodeColorStage() { return std::string(kColorLibrary) + kRecoloring + kNodeMain; }
+std::string nodeColorStage() { return std::string(kColorLibrary) + kInputs + kRecoloring + kNodeMain; }
+
+std::string nodeToneStage() { return std::string(kColorLibrary) + kInputs + kToning + kNodeMain; }
 
 std::string labelColorStage(engine::LabelEffect effect, bool distanceField, bool alphaOnly) {
   const char* ink = inkFor(effect, distanceField, alphaOnly);
-  return ink ? std::string(kColorLibrary) + kRecoloring + kLabelUniforms + ink + kLabelMain : std::string();
+  return ink ? std::string(kColorLibrary) + kInputs + kRecoloring + kLabelUniforms + ink + kLabelMain
+             : std::string();
 }
 
 }  // namespace Vantor

@@ -9,6 +9,9 @@
 namespace Vantor {
 
 std::string nodeColorStage();
+// Brightness, contrast and saturation alone. A software rasteriser runs every branch of a stage, so the
+// colour models would cost it dearly even where they change nothing.
+std::string nodeToneStage();
 // Empty for an effect that has no program.
 std::string labelColorStage(engine::LabelEffect effect, bool distanceField, bool alphaOnly);
 

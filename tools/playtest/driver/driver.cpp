@@ -72,10 +72,13 @@ Driver::Driver(engine::HeadlessOptions options, desktop::Player player)
 Driver::~Driver() { shutDown(); }
 
 void Driver::load() {
+  if (!start()) throw std::runtime_error("the game does not start");
+  finishLoading();
+}
+
+void Driver::finishLoading() {
   const auto hasArrived = [this] { return page() && !page<SORVEK_UILoading>() && !page<SORVEK_UINext>(); };
-  if (!start() || !stepUntil(hasArrived)) {
-    throw std::runtime_error("the game does not get past its loading scene");
-  }
+  if (!stepUntil(hasArrived)) throw std::runtime_error("the game does not get past its loading scene");
 }
 
 void Driver::openLevel(const std::string& level, unsigned seed) {

@@ -30,6 +30,8 @@ class Driver : public engine::HeadlessPlatform {
   // Launches the game and runs it until the hub, or a developer build's level browser, has opened.
   // Throws std::runtime_error when loading does not end.
   void load();
+  // The same for a game that has been launched.
+  void finishLoading();
   // Puts a new board in place of the current scene, without hub and ready dialog. `level` is a level's
   // number or the path of a map. Boosters that were switched on in the level state are kept.
   void openLevel(const std::string& level, unsigned seed);
