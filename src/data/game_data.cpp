@@ -5,12 +5,16 @@
 #include "data/json_fields.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/settings.h"
+#include "services/common_info.h"
 
 using Vantor::Kesto_Config;
 using Vantor::Kesto_ConfigFile;
 using Vantor::Kesto_ConfigTable;
 
 namespace {
+
+constexpr char kLastLanguageKey[] = "LastLanguage";
 
 // "12.20" is 20 December.
 Vantor::Kesto_MyTime dayOfYear(const std::string& text) {
@@ -92,6 +96,22 @@ void SORVEK_GameData::loadLanguage(const std::string& languageId) {
   std::string baseName = "lan_en";
   if (languages_) baseName = languages_->SXAWRD_getLsardndString(languageId, "text", baseName);
   SXAWRD_setLsardndLanguage(baseName + ".txt");
+  engine::settings().setText(kLastLanguageKey, languageId);
+}
+
+void SORVEK_GameData::loadLastLanguage() {
+  loadLanguage(engine::settings().text(kLastLanguageKey, systemLanguageId()));
+}
+
+std::string SORVEK_GameData::systemLanguageId() const {
+  if (!languages_) return "en";
+  for (const auto& [name, row] : languages_->SXAWRD_getLsardndAllTables()) {
+    if (Vantor::Kesto_StringTools::SXAWRD_isLsardndEqual(row->SXAWRD_getLsardndString("lan_code"),
+                                                         Vantor::Kesto_CommonInfo::m_sSystemLanague, true)) {
+      return row->SXAWRD_getLsardndString("id");
+    }
+  }
+  return "en";
 }
 
 std::string SORVEK_GameData::text(const std::string& key) const {
@@ -109,8 +129,8 @@ Kesto_ConfigFile* SORVEK_GameData::SXAWRD_getLsardndConfigTaskDes(const std::str
   const auto [entry, isNew] = taskDescriptions_.try_emplace(languageId);
   if (isNew) {
     // The id comes from the save record, so it must not be able to name another folder.
-    entry->second = tables_.SXAWRD_getLsardndConfigFile(
-        Vantor::Kesto_StringTools::SXAWRD_formatLsardnd("taskdes_%s.txt", engine::escapeFileName(languageId).c_str()));
+    entry->second = tables_.SXAWRD_getLsardndConfigFile(Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(
+        "taskdes_%s.txt", engine::escapeFileName(languageId).c_str()));
   }
   return entry->second;
 }

@@ -28,6 +28,11 @@ class SORVEK_GameData : public Vantor::Kesto_Singleton<SORVEK_GameData> {
   void SXAWRD_setLsardndLanguage(const std::string& fileName);
   // Loads the file that the language list gives for this id; English when the list lacks it.
   void loadLanguage(const std::string& languageId);
+  // For the time before the save record can say: the language last loaded on this device, or else the
+  // system's.
+  void loadLastLanguage();
+  // The id that the language list has for the system's language; English when it has none.
+  std::string systemLanguageId() const;
   const Json::Value& SXAWRD_getLsardndLanguageJson() const { return language_; }
   // A text of the current language; empty when it has none under that key.
   std::string text(const std::string& key) const;

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/string_tools.h"
 #include "core/time_tools.h"
 #include "data/constants.h"
 #include "data/game_data.h"
 #include "framework/events.h"
-#include "services/common_info.h"
 #include "services/hub.h"
 
 using Common = SORVEK_CommonData;
@@ -30,18 +28,6 @@ void countDown(float& timer, float seconds, const char* eventAtZero) {
   if (timer <= 0) return;
   timer = std::max(0.0f, timer - seconds);
   if (timer == 0) Vantor::Kesto_EventManager::getInstance()->SXAWRD_sendLsardndEvent(eventAtZero);
-}
-
-std::string systemLanguageId() {
-  if (const Vantor::Kesto_ConfigFile* languages = gameData().SXAWRD_getLsardndLanguageConfig()) {
-    for (const auto& [name, row] : languages->SXAWRD_getLsardndAllTables()) {
-      if (Vantor::Kesto_StringTools::SXAWRD_isLsardndEqual(
-              row->SXAWRD_getLsardndString("lan_code"), Vantor::Kesto_CommonInfo::m_sSystemLanague, true)) {
-        return row->SXAWRD_getLsardndString("id");
-      }
-    }
-  }
-  return "en";
 }
 
 // The id of the first scene set whose window is open, or 0.
@@ -141,7 +127,7 @@ void SORVEK_UserData::resumeCountdown() {
 }
 
 void SORVEK_UserData::SXAWRD_initLsardndSystemLanaguage() {
-  if (m_sSelectLanagerName.empty()) m_sSelectLanagerName = systemLanguageId();
+  if (m_sSelectLanagerName.empty()) m_sSelectLanagerName = gameData().systemLanguageId();
 }
 
 void SORVEK_UserData::SXAWRD_initLsardndSelectSceneInfo() {

@@ -32,7 +32,8 @@ Json::Value storedEnvelope() {
 
 }  // namespace
 
-Journey::Journey() {
+Journey::Journey(Network network) {
+  if (network == Network::Down) disconnect();
   require(start() && stepUntil([this] { return page<SORVEK_UINext>(); }), "the game does not load");
 }
 
@@ -115,6 +116,10 @@ Json::Value Journey::saved(const std::string& key) const {
 }
 
 int Journey::savedVersion() const { return storedEnvelope()["version"].asInt(); }
+
+int Journey::savedTaskProgress(int row) const {
+  return saved("m_cTaskInfo")["TasksInfo"][row]["m_nNowCompleteCount"].asInt();
+}
 
 void Journey::setCoins(int coins) {
   saveRecord().SXAWRD_addLsardndCurrentCoin(coins - saveRecord().SXAWRD_getLsardndCurrentCoin());

@@ -15,7 +15,9 @@
 // test with its reason. A message box or a missing resource fails the test.
 class Journey : public testing::Test, public playtest::Driver {
  public:
-  Journey();
+  enum class Network { Reachable, Down };
+
+  explicit Journey(Network network = Network::Reachable);
   ~Journey() override;
 
   // Runs frames until the player has the hub.
@@ -49,6 +51,8 @@ class Journey : public testing::Test, public playtest::Driver {
   Json::Value saved(const std::string& key) const;
   int savedVersion() const;
   int savedCoins() const { return saved("m_nCurrentCoin").asInt(); }
+  // Of the task in that row of "task.txt", from 0.
+  int savedTaskProgress(int row) const;
   static void setCoins(int coins);
 
   // For a test that damages a resource on purpose: the file hides the game's own.

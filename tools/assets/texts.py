@@ -62,10 +62,10 @@ def check_glyphs(bakery, wording, font):
 
 
 def check_task_descriptions(bakery, tasks):
-    """The task page puts 111 in for the count and cuts the text at every "1"."""
+    """The task page puts 111 in for the count and cuts the text at the first "111"."""
     for key, text in tasks.texts.items():
-        if not re.fullmatch("[^1%]*%d[^1%]+", text):
-            bakery.complain(tasks.source, f'"{key}" must hold one %d with text behind it, and no "1"')
+        if placeholders(text) != ["%d"] or text.replace("%d", "111").find("111") != text.find("%d"):
+            bakery.complain(tasks.source, f'"{key}" must hold one %d, and no "111" before it')
 
 
 def check_language(bakery, screens, settings, tasks):

@@ -153,14 +153,16 @@ void SORVEK_UISelectLevel::SXAWRD_setLsardndPageViewCanTouch(bool can, bool all)
 }
 
 void SORVEK_UISelectLevel::SXAWRD_handleLsardndDialogClose(Kesto_Event* event) {
+  // A gift restarts the task that it pays for, and coins spent in any dialog count toward one.
+  m_pWidgetTask->SXAWRD_upLsardndTaskInfo();
+  SXAWRD_upLsardndTaskRemind();
+
   const auto* gift = event ? dynamic_cast<SORVEK_UIGift*>(event->SXAWRD_getLsardndDataRef()) : nullptr;
   if (!gift) return;
 
   const SORVEK_GIFT_FROM source = gift->SXAWRD_getLsardndGiftFrom();
   if (source == SORVEK_GIFT_FROM::LevelBox || source == SORVEK_GIFT_FROM::StarBox) {
     m_pWidgetMain->SXAWRD_playLsardndGotoNextLevelAnimation(SORVEK_WidgetMain::kAsItIs);
-  } else if (source == SORVEK_GIFT_FROM::Task) {
-    m_pWidgetTask->SXAWRD_upLsardndTaskInfo();
   }
   flyRewardsToCounter(*gift);
 }

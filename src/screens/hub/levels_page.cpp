@@ -73,7 +73,7 @@ Widget* LevelsPage::makeCard(int level) const {
   Widget* card = rowPattern_->clone();
   card->setVisible(true);
   card->setPosition(card->size().centre());
-  dress(card->find<Text>("Label_Level"), gameData().text("stage") + " " + std::to_string(level), kWordsLook);
+  dress(card->find<Text>("Label_Level"), levelName(level), kWordsLook);
   dress(card->find<Text>("Label_Score"), withThousands(bestScore(level)), kScoreLook);
 
   int stars = saveRecord().SXAWRD_getLsardndHeightStarCount(level);

@@ -31,16 +31,16 @@ namespace {
 // Our sheets are not enciphered.
 constexpr TextureCache::ArchiveKey kArchiveKey{};
 
-// No language is loaded yet, so the texts have a font of their own.
 constexpr char kFont[] = "Amaranth-Bold.ttf";
 constexpr Color kTextOutline{10, 41, 38, 255};
 constexpr Size kBarSize{680, 80};
 constexpr Vec2 kBarPlace{0.5f, 0.3f};  // shares of the visible size
 
 Label* makeLoadingText() {
-  Label* label = create<Label>("Loading", kFont, 80.f);
+  const std::string word = gameData().text("loading");
+  Label* label = create<Label>(word, kFont, 80.f);
   std::vector<Action*> dots;
-  for (const char* text : {"Loading.", "Loading..", "Loading..."}) {
+  for (const std::string& text : {word + ".", word + "..", word + "..."}) {
     dots.push_back(act::after(0.5f, act::call([label, text] { label->setText(text); })));
   }
   label->run(act::forever(act::sequence(dots)));
@@ -56,8 +56,9 @@ bool SORVEK_UILoading::init() {
   textures().setArchiveKey(kArchiveKey);
   Kesto_MusicManager::getInstance()->SXAWRD_initLsardndResData("music.txt");
   if (SORVEK_CommonData::m_bIsShowLogin) Kesto_GameAbout::getInstance()->SXAWRD_loginLsardndAuto();
-  showLaunchImage();
   gameData().SXAWRD_initWithLsardndAsyn(nullptr, nullptr);
+  gameData().loadLastLanguage();
+  showLaunchImage();
   if (SORVEK_CommonData::m_bIsShowBanner) SORVEK_Advertise::SXAWRD_loadLsardndBanner(-1, -1);
 
   schedule("loading", [this](float seconds) { SXAWRD_upLsardndLoading(seconds); });
@@ -79,7 +80,7 @@ void SORVEK_UILoading::showLaunchImage() {
   Label* text = makeLoadingText();
   text->setAnchor({0, 0});
   text->setPosition(m_pLaunchImage->width() / 2 - 200, visible.size.height * 0.25f);
-  m_pLaunchImage->addChild(text);
+  m_pLaunchImage->addChild(text, 0, "Label_Loading");
 }
 
 void SORVEK_UILoading::SXAWRD_initLsardndUIs() {

@@ -21,6 +21,11 @@ constexpr Size kGaugeSize{236, 30};
 constexpr Look kGaugeLook{Font::Numbers, SORVEK_CommonData::m_sTextInfoIDFangProgressInMain, 40};
 constexpr Look kLevelLook{Font::Words, SORVEK_CommonData::m_sTextInfoIDLevelInMain, 60};
 
+std::string levelButtonTitle(int stage) {
+  const bool allWon = stage > SORVEK_CommonData::m_nMaxStage;
+  return allWon ? formatOneNumber(gameData().text("max_stage"), stage - 1) : levelName(stage);
+}
+
 }  // namespace
 
 Button* SORVEK_WidgetMain::addButton(const char* name) {
@@ -121,9 +126,7 @@ void SORVEK_WidgetMain::SXAWRD_setLsardndLevelButton() {
     m_pButtonStart->renderer()->addChild(sign, 0, kSignName);
   }
 
-  const bool allWon = m_nShowStage > SORVEK_CommonData::m_nMaxStage;
-  const std::string number = std::to_string(allWon ? m_nShowStage - 1 : m_nShowStage);
-  dress(m_pButtonStart, (allWon ? "Max " : "") + gameData().text("stage") + " " + number, kLevelLook);
+  dress(m_pButtonStart, levelButtonTitle(m_nShowStage), kLevelLook);
   Label* title = m_pButtonStart->title();
   title->setPosition(m_pButtonStart->width() / 2, m_pButtonStart->height() + title->height() / 2);
 }

@@ -11,18 +11,6 @@ using namespace engine;
 
 namespace screens {
 
-ImageView* makePictureOfWidth(const std::string& frame, float width) {
-  ImageView* picture = makePicture(frame);
-  if (picture->width() > 0) picture->setSize(picture->size() * (width / picture->width()));
-  return picture;
-}
-
-ImageView* makePictureOfHeight(const std::string& frame, float height) {
-  ImageView* picture = makePicture(frame);
-  if (picture->height() > 0) picture->setSize(picture->size() * (height / picture->height()));
-  return picture;
-}
-
 ImageView* makeRays() {
   auto* rays = make<ImageView>(Picture::file("light.png"));
   rays->setSize({280, 288});

@@ -8,10 +8,6 @@
 // Small parts that the hub's pages and the reward dialogs are decorated with.
 namespace screens {
 
-// A frame of the sprite sheets, resized in proportion.
-engine::ImageView* makePictureOfWidth(const std::string& frame, float width);
-engine::ImageView* makePictureOfHeight(const std::string& frame, float height);
-
 // Rays of light that turn forever.
 engine::ImageView* makeRays();
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
-#include "screens/hub/ornaments.h"
 #include "screens/play/dressing.h"
 
 using namespace engine;

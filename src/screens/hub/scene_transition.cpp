@@ -159,7 +159,9 @@ void SORVEK_UINext::SXAWRD_initLsardndNextScene() {
 
 void SORVEK_UINext::SXAWRD_gotoLsardndNextScene() {
   if (!m_pNextLayer) {
-    showMessageBox("Error!!!", "The game's files are damaged. Please install it again.");
+    // The language file may be among the damaged ones.
+    const std::string message = gameData().text("damaged_files");
+    showMessageBox("Pelmora", message.empty() ? "The game's files are damaged." : message);
     Kesto_GameAbout::getInstance()->SXAWRD_gameLsardndExit();
     return;
   }

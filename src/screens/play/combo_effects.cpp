@@ -3,6 +3,7 @@
 #include "core/math_tools.h"
 #include "core/tools.h"
 #include "data/constants.h"
+#include "data/game_data.h"
 #include "data/level_state.h"
 #include "data/save_record.h"
 #include "data/sounds.h"
@@ -135,8 +136,8 @@ float SORVEK_UIGamePlay::SXAWRD_playLsardndAddBatterAnimation(int coins, Vec2 fr
   engine::Node& layer = *m_pGamePlay->m_pTopAnimateLayer;
   engine::Sprite* coin = addHiddenCoin(layer, from);
   if (m_nBatterLevel >= kAnnouncedComboLevel) {
-    addCaption(*coin, "COMBO " + std::to_string(m_nBatterLevel), 120, engine::kCentre,
-               {60, coin->height() + 80});
+    addCaption(*coin, screens::formatOneNumber(gameData().text("combo"), m_nBatterLevel), 120,
+               engine::kCentre, {60, coin->height() + 80});
   }
   addCaption(*coin, std::to_string(coins) + "!!", 80, {0, 0.5f}, {coin->width() - 5, coin->height() / 2});
   fanOutCoins(layer, from, delay);

@@ -77,6 +77,18 @@ engine::ImageView* makePicture(const std::string& frame, engine::Size size) {
   return picture;
 }
 
+engine::ImageView* makePictureOfWidth(const std::string& frame, float width) {
+  engine::ImageView* picture = makePicture(frame);
+  if (picture->width() > 0) picture->setSize(picture->size() * (width / picture->width()));
+  return picture;
+}
+
+engine::ImageView* makePictureOfHeight(const std::string& frame, float height) {
+  engine::ImageView* picture = makePicture(frame);
+  if (picture->height() > 0) picture->setSize(picture->size() * (height / picture->height()));
+  return picture;
+}
+
 void wire(engine::Button* button, std::function<void()> onClick) {
   button->setZoomsWhenPressed(true);
   button->whenTouched(SORVEK_UITools::SXAWRD_playLsardndButtonEffect);
@@ -121,6 +133,8 @@ std::string formatOneNumber(const std::string& pattern, int number) {
   }
   return result;
 }
+
+std::string levelName(int level) { return gameData().text("stage") + " " + std::to_string(level); }
 
 std::string withThousands(long long number) {
   return Vantor::Kesto_StringTools::SXAWRD_toLsardndThousandPlaceString(number);

@@ -33,6 +33,9 @@ engine::Text* makeText(const std::string& text, const Look& look);
 // A frame of the sprite sheets, at its own size or stretched to another.
 engine::ImageView* makePicture(const std::string& frame);
 engine::ImageView* makePicture(const std::string& frame, engine::Size size);
+// The same, resized in proportion.
+engine::ImageView* makePictureOfWidth(const std::string& frame, float width);
+engine::ImageView* makePictureOfHeight(const std::string& frame, float height);
 
 // Gives a button the game's feel (it zooms and clicks under the finger) and its job.
 void wire(engine::Button* button, std::function<void()> onClick);
@@ -46,6 +49,8 @@ engine::ImageView* addVideoSign(engine::Button* button, float gap);
 // Fills the first integer placeholder of a text from a data file ("%d", "%i", "%03d"). "%%" is a per cent
 // sign; everything else is shown as it stands.
 std::string formatOneNumber(const std::string& pattern, int number);
+// "Level 12", in the current language.
+std::string levelName(int level);
 // 12345 is "12,345".
 std::string withThousands(long long number);
 

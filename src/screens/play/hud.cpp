@@ -150,7 +150,7 @@ void SORVEK_UIGamePlay::SXAWRD_upLsardndScore(float seconds) {
 
 void SORVEK_UIGamePlay::SXAWRD_setLsardndScoreUI(const int& score, const int& old) {
   if (score < 0) return;
-  m_pLabelScore->setText("Score:" + std::to_string(score));
+  m_pLabelScore->setText(scoreCaption_ + std::to_string(score));
   const int stars = starsFor(score);
   for (int i = 0; i < kStarCount; ++i) m_pAtlasStar[i]->setText(i < stars ? kEarnedStar : kMissingStar);
   m_pProgressBarStar->setPercent(starBarPercent(score));

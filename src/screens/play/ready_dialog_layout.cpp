@@ -100,9 +100,7 @@ void SORVEK_UIGameReady::BoosterSlot::decorate() {
   count->setPosition(badge->size().centre() + Vec2{0, 5});
   badge->addChild(count);
 
-  constexpr float kCoinHeight = 50;
-  coin = screens::makePicture("level_coins.png");
-  if (coin->height() > 0) coin->setSize(coin->size() * (kCoinHeight / coin->height()));
+  coin = screens::makePictureOfHeight("level_coins.png", 50);
   price = screens::makeText(std::to_string(booster->price),
                             {Font::Numbers, Common::m_sTextInfoIDUseCountInReady, 30});
   for (engine::Node* part : std::initializer_list<engine::Node*>{coin, price}) {

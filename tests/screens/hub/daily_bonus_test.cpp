@@ -57,19 +57,20 @@ TEST_F(DailyBonus, AWatchedVideoTriplesTheCoinsAndDoublesTheStarts) {
   EXPECT_EQ(savedNumber("m_nFreeCount"), 4);
 }
 
-TEST(DailyBonusOffline, TheWarningComesInItsPlace) {
-  playtest::Driver game;
-  game.disconnect();
-  game.load();
-  saveRecord().SXAWRD_setLsardndActiveStage(10);
-  ASSERT_TRUE(game.awaitDialog<SORVEK_UIWarning>());
-  game.step();
-  game.press("Button_Yes");
-  game.advance(1);
+class DailyBonusOffline : public Journey {
+ protected:
+  DailyBonusOffline() : Journey(Network::Down) {}
+};
 
-  EXPECT_FALSE(game.dialog());
-  EXPECT_EQ(game.page<SORVEK_UISelectLevel>()->SXAWRD_getLsardndNowStateName(), "SceneWait");
-  EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), 10000);
+TEST_F(DailyBonusOffline, TheWarningComesInItsPlaceAndLeavesTheBonusDue) {
+  saveRecord().SXAWRD_setLsardndActiveStage(10);
+  const int version = savedVersion();
+  await<SORVEK_UIWarning>();
+  click("Button_Yes");
+  awaitHub();
+  EXPECT_EQ(savedVersion(), version);
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), savedCoins());
+  EXPECT_TRUE(saveRecord().SXAWRD_getLsardndIsCanGetDailyBonus());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/game_data.h"
 #include "data/level_state.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -58,6 +59,15 @@ TEST(Loading, ReachesTheHubWithoutANetwork) {
   EXPECT_TRUE(game.page<SORVEK_UILoading>());
   EXPECT_TRUE(game.stepUntil([&] { return game.page<SORVEK_UISelectLevel>(); }, 1));
   EXPECT_THAT(engine::missingResources(), testing::IsEmpty());
+}
+
+TEST(Loading, SpeaksTheSystemsLanguageAtFirstAndThenTheOneLastUsed) {
+  playtest::Driver game({}, {"", "de"});
+  ASSERT_TRUE(game.start());
+  const auto word = [] { return SORVEK_UILoading::create()->find<engine::Label>("Label_Loading")->text(); };
+  EXPECT_EQ(word(), "Lädt");
+  gameData().loadLanguage("en");
+  EXPECT_EQ(word(), "Loading");
 }
 
 using Transition = HubJourney;

@@ -3,6 +3,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 #include "screens/hub/hub_journey.h"
+#include "screens/play/ready_dialog.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class TaskPage : public HubJourney {
 
   static constexpr int kPairs = 0;
   static constexpr int kPlays = 1;
+  static constexpr int kSpending = 4;  // as shipped: 8,000 coins
 
   static SORVEK_TaskInfo& task(int index) { return *dailyTasks().SXAWRD_getLsardndTaskInfo(index); }
   static void complete(int index) { task(index).SXAWRD_addLsardndNowCompleteCount(1000); }
@@ -125,6 +127,21 @@ TEST_F(TaskPage, TheLastRepeatEndsInATickAndARewardWithoutCoinsOffersNoVideo) {
   EXPECT_FALSE(dialog());
   EXPECT_EQ(bubble(), "");
   EXPECT_EQ(savedNumber("m_nInsterLightUpCount"), 4);
+}
+
+TEST_F(TaskPage, CoinsSpentOnBoostersShowWithoutLeavingTheHub) {
+  saveRecord().SXAWRD_addLsardndInsterBombCount(-3);
+  saveRecord().SXAWRD_addLsardndInsterLightUpCount(-3);
+  awaitHub();
+  click("Button_Start");
+  await<SORVEK_UIGameReady>();
+  click("Button_PropBgLeft");
+  click("Button_PropBgRight");
+  click("Button_Close");
+  openPage();
+  EXPECT_EQ(row(kSpending).find<engine::Text>("Label_Progress")->text(), "8000/8000");
+  EXPECT_TRUE(showsRemindDot("Button_Select3"));
+  EXPECT_EQ(savedTaskProgress(kSpending), 8000);
 }
 
 TEST_F(TaskPage, ATapWhileThePagesStillSlideClaimsNothingAndLetsThemSettle) {

@@ -22,6 +22,10 @@ using desktop::VideoOutcome;
 
 // A new player has 10,000 coins, and a start takes 2,000.
 constexpr int kCoinsAtStart = 8000;
+// Rows of "task.txt".
+constexpr int kPlayTask = 1;
+constexpr int kWinTask = 2;
+constexpr int kSpendTask = 4;
 
 void broadcastWatchedVideo() {
   Vantor::Kesto_EventManager::getInstance()->SXAWRD_sendLsardndEvent(Vantor::kWatchCompleteEvent, true);
@@ -46,6 +50,8 @@ TEST_F(Win, IsSavedAtOnceAndThenCountedUp) {
   EXPECT_EQ(savedCoins(), kCoins);
   EXPECT_EQ(saved("m_nActiveStage"), 2);
   EXPECT_EQ(saved("m_nCollectStarCount"), 2);
+  EXPECT_EQ(savedTaskProgress(kPlayTask), 1);
+  EXPECT_EQ(savedTaskProgress(kWinTask), 1);
 
   advance(3);
   EXPECT_TRUE(find("Image_Star_2"));
@@ -116,7 +122,16 @@ TEST_F(NoMoves, BombIsBoughtWhenThereIsNone) {
   EXPECT_EQ(textOf("Button_UseBomb"), "5,000");
   click("Button_UseBomb");
   EXPECT_EQ(savedCoins(), kCoins - 5000);
+  EXPECT_EQ(savedTaskProgress(kSpendTask), 2000) << "only the start counts";
   await<SORVEK_UIGameWin>();
+}
+
+TEST_F(NoMoves, ReshuffleComesFromTheStock) {
+  getStuck();
+  click("Button_Reshuffle");
+  EXPECT_EQ(saved("m_nPropsReshuffleCount"), 2);
+  EXPECT_EQ(saved("m_nPropsBombCount"), 3);
+  EXPECT_EQ(savedCoins(), kCoins);
 }
 
 TEST_F(NoMoves, ReshuffleIsBoughtOnlyAtItsFullPrice) {
@@ -157,6 +172,10 @@ TEST_F(NoMoves, VideoGivesOneBombTileOnceInALevel) {
   } while (awaitRest(10));
   await<SORVEK_UIGameOver>();
   EXPECT_FALSE(find("Button_AdsBomb"));
+
+  click("Button_Close");
+  EXPECT_EQ(saved("m_nPropsBombCount"), 3) << "the tile was free";
+  EXPECT_GT(savedCoins(), kCoins);
 }
 
 TEST_F(NoMoves, NoOtherWayOutIsTakenWhileTheVideoRuns) {
@@ -176,6 +195,8 @@ TEST_F(NoMoves, GivingUpKeepsTheCoinsOfPlayAndRetryOffersTheLevelAgain) {
   click("Button_Close");
   await<SORVEK_UIGameEnd>();
   EXPECT_EQ(savedCoins(), kCoins);
+  EXPECT_EQ(savedTaskProgress(kPlayTask), 1);
+  EXPECT_EQ(savedTaskProgress(kWinTask), 0);
   advance(1.5f);
   EXPECT_EQ(textOf("Panel_GetWon/Label_Count"), "2");
 

@@ -7,6 +7,8 @@
 #include "screens/journey.h"
 #include "screens/play/booster.h"
 #include "screens/play/props_help_dialog.h"
+#include "screens/play/quit_dialog.h"
+#include "screens/play/settings_dialog.h"
 
 namespace {
 
@@ -108,11 +110,19 @@ TEST_F(Ready, TutorialLeadsThroughBombAndPlayForNothingAndOnlyOnce) {
   click("Button_Retry");
   awaitBoard();
   EXPECT_EQ(bombsOnBoard(), 4);
-  EXPECT_EQ(bomb.stock(), 3);
-  EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), 10000);
 
-  saveRecord().SXAWRD_savaLsardndData();
+  pressBack();
+  await<SORVEK_UIGameSetting2>();
+  click("Button_Quit");
+  await<SORVEK_UIGamePause>();
+  click("Button_Yes");
   EXPECT_EQ(saved("m_bIsFirstInsterCard"), false);
+  EXPECT_EQ(saved("m_nInsterBombCount"), 3);
+  EXPECT_EQ(savedCoins(), 10000);
+
+  startLevel();
+  EXPECT_EQ(bombsOnBoard(), 0);
+  EXPECT_EQ(savedCoins(), 8000);
 }
 
 TEST_F(Ready, TutorialWaitsForLevelFive) {

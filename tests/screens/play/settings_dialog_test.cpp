@@ -33,6 +33,7 @@ TEST_F(Settings, LanguageChangesInTheDialogAtOnceAndEverywhereOnClosing) {
   pressBack();
   awaitHub();
   EXPECT_EQ(textOf("Button_Start"), "Nivel 1");
+  EXPECT_EQ(textOf("Button_Free"), "Gratis");
   EXPECT_EQ(saved("m_sSelectLanagerName"), "es");
   EXPECT_EQ(saved("m_bIsPlaySound"), false);
   EXPECT_EQ(savedVersion(), version + 1);
@@ -71,6 +72,21 @@ TEST_F(Settings, MusicIsSilencedAtOnceAndSavedOnResumingALevel) {
   click("Button_Resume");
   awaitBoard();
   EXPECT_EQ(saved("m_bIsPlayMusic"), false);
+}
+
+TEST_F(Settings, ALevelKeepsTheLanguageThatItBeganIn) {
+  gameData().loadLanguage("de");
+  useMap(1, "A1 A1 / A2 A2");
+  startLevel();
+  pressBack();
+  await<SORVEK_UIGameSetting2>();
+  click(kLanguageButton);
+  click("Button_Resume");
+  awaitBoard();
+  makeMove();
+  advance(4);
+  EXPECT_EQ(saved("m_sSelectLanagerName"), "es");
+  EXPECT_EQ(textOf("Label_Score"), "Punkte:100");
 }
 
 TEST_F(Settings, EachLinkAsksTheHostForItsOwnPage) {
