@@ -130,10 +130,12 @@ class Tour : public Driver {
   }
 
   void showBoards() {
+    levelState().SXAWRD_resetLsardndInterCard();  // the ready dialog's tutorial has chosen a booster
     const std::filesystem::directory_iterator maps(PELMORA_SAMPLE_MAPS);
     for (const auto& map : std::set<std::filesystem::path>(begin(maps), end(maps))) {
       openLevel(map.string(), 1);
-      shoot("board-" + map.stem().string(), 5);
+      while (!board()->isInPlay() && !dialog()) wait(0.1f);
+      shoot("board-" + map.stem().string(), 1);
     }
   }
 
