@@ -118,6 +118,15 @@ TEST_F(Tile, DimsAtOnceAndBrightensGradually) {
   EXPECT_FALSE(isDimmed(view(one)->renderer()));
 }
 
+TEST_F(Tile, DimmingOverAndOverKeepsFewObjects) {
+  const std::size_t before = engine::Object::liveCount();
+  for (int frame = 0; frame < 1000; ++frame) {
+    if (frame % 50 == 0) one->SXAWRD_setLsardndPlaceInfoPrompt(0, frame % 100 == 0, true);
+    runFrame(0.01f + frame * 1e-6f);  // no two frames of a real game are equally long
+  }
+  EXPECT_LT(engine::Object::liveCount(), before + 60);
+}
+
 TEST_F(Tile, NewFacesAndOverlaysAreAsDimAsTheTile) {
   one->SXAWRD_setLsardndPlaceInfoPrompt(0, true, false);
   step();

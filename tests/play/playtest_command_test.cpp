@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <map>
 #include <utility>
 
 #include "engine/io/json.h"
@@ -62,6 +63,19 @@ TEST(PlaytestCommand, TheCampaignGetsThroughItsFirstLevels) {
   EXPECT_EQ(output.lines.back()["reached"], 13);
   EXPECT_EQ(output.lines.back()["attempts"].asUInt(), output.lines.size() - 1);
   EXPECT_GT(output.lines.back()["coins"].asInt(), output.lines.front()["coins"].asInt());
+}
+
+TEST(PlaytestCommand, TheMonkeyGetsAroundAndFindsNoFault) {
+  std::map<std::string, int> visits;
+  for (int seed = 1; seed <= 4; ++seed) {
+    const Output output = playtest("monkey --frames 25000 --seed " + std::to_string(seed));
+    EXPECT_EQ(output.exitCode, 0) << "seed " << seed;
+    const Json::Value& seen = output.lines.at(0)["visits"];
+    for (const std::string& screen : seen.getMemberNames()) visits[screen] += seen[screen].asInt();
+  }
+  // The rarer screens depend on how the levels are dealt.
+  for (const char* screen : {"levels", "tasks", "gift", "ladder", "board", "quit", "win", "video"})
+    EXPECT_GT(visits[screen], 0) << screen;
 }
 
 }  // namespace

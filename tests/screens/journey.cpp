@@ -32,8 +32,8 @@ Json::Value storedEnvelope() {
 
 }  // namespace
 
-Journey::Journey(Network network) {
-  if (network == Network::Down) disconnect();
+Journey::Journey(const std::function<void(Driver&)>& prepare) {
+  if (prepare) prepare(*this);
   require(start() && stepUntil([this] { return page<SORVEK_UINext>(); }), "the game does not load");
 }
 

@@ -15,9 +15,8 @@
 // test with its reason. A message box or a missing resource fails the test.
 class Journey : public testing::Test, public playtest::Driver {
  public:
-  enum class Network { Reachable, Down };
-
-  explicit Journey(Network network = Network::Reachable);
+  // `prepare` sets the world up before the game is launched.
+  explicit Journey(const std::function<void(Driver&)>& prepare = nullptr);
   ~Journey() override;
 
   // Runs frames until the player has the hub.

@@ -32,7 +32,7 @@ Platform::~Platform() { current = previous_; }
 bool Platform::openFolders(const std::string& assetFolder, const std::string& dataFolder) {
   std::error_code error;
   std::filesystem::create_directories(dataFolder, error);
-  if (error || ::access(dataFolder.c_str(), R_OK | W_OK | X_OK) != 0) return false;
+  if (error || ::access(dataFolder.c_str(), R_OK | X_OK) != 0) return false;
   files().setAssetFolder(assetFolder);
   files().setWritableFolder(dataFolder);
   settings().open(files().writableFolder() + kSettingsFile);

@@ -20,7 +20,8 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  // Points files and settings at their folders. False when the data folder cannot be made or written.
+  // Points files and settings at their folders. False when the data folder cannot be made or read; one that
+  // only cannot be written will do, see Settings::canSave().
   [[nodiscard]] bool openFolders(const std::string& assetFolder, const std::string& dataFolder);
 
   // The application is not owned, and hears of background and foreground from then on.

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,12 +38,6 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
-}
-
-// A rename is only safe from a power cut once the folder that lists it is on the disk too.
-void syncFolderOf(const std::string& path) {
-  const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) ::fsync(folder.get());
 }
 
 }  // namespace
@@ -108,15 +103,19 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {
-  // Named after the process, so that two games on one folder never write into the same draft.
-  const std::string draft = path + ".new" + std::to_string(::getpid());
+  // Two games on one folder take turns. So the draft needs only one name, and what a kill leaves of it is
+  // used up by the next write.
+  const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::flock(folder.get(), LOCK_EX);
+  const std::string draft = path + ".new";
   const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
   if (!file) return false;
   if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
     ::unlink(draft.c_str());
     return false;
   }
-  syncFolderOf(path);
+  // A rename is only safe from a power cut once the folder that lists it is on the disk too.
+  if (folder) ::fsync(folder.get());
   return true;
 }
 

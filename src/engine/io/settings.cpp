@@ -1,6 +1,7 @@
 #include "engine/io/settings.h"
 
 #include <json/writer.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -41,6 +42,7 @@ std::string serialise(const Values& values) {
 void Settings::open(const std::string& path) {
   *this = Settings();
   path_ = path;
+  canSave_ = ::access(std::filesystem::path(path).parent_path().c_str(), W_OK) == 0;
   std::error_code error;
   if (!std::filesystem::exists(path, error) && !error) return;
   if (std::optional<Values> values = readValues(path)) {
@@ -72,7 +74,8 @@ void Settings::setFlag(const std::string& key, bool value) { setText(key, value 
 bool Settings::flush() {
   if (!changed_) return true;
   if (unreadableFileInPlace_) unreadableFileInPlace_ = !moveAside(path_);
-  if (path_.empty() || unreadableFileInPlace_ || !writeFile(path_, serialise(values_))) {
+  canSave_ = !path_.empty() && !unreadableFileInPlace_ && writeFile(path_, serialise(values_));
+  if (!canSave_) {
     logFormat("The settings could not be written to %s", path_.c_str());
     return false;
   }

@@ -20,11 +20,14 @@ class Settings {
 
   // False, with a line in the log, when the changes could not be written; they stay pending.
   bool flush();
+  // False from a failed flush to the next one that succeeds, and from the start in a read-only folder.
+  bool canSave() const { return canSave_; }
 
  private:
   std::string path_;
   std::map<std::string, std::string> values_;
   bool changed_ = false;
+  bool canSave_ = true;
   bool unreadableFileInPlace_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/main_page.h"
+#include "screens/hub/save_warning.h"
 #include "screens/play/navigation.h"
 #include "screens/play/ready_dialog.h"
 #include "screens/play/warning_dialog.h"
@@ -98,6 +99,8 @@ void SORVEK_UISelectLevel::SXAWRD_beginLsardndSceneWait(Kesto_State* /*state*/) 
 }
 
 void SORVEK_UISelectLevel::SXAWRD_updateLsardndSceneWait(Kesto_State* /*state*/, float /*seconds*/) {
+  // Every level leads back here, and no change of scene can take the warning away unread.
+  warnIfUnableToSave();
   if (isFirstTimedRewardDue()) m_pStateManager->SXAWRD_startLsardndState(m_sSceneGetTimeReward);
 }
 

@@ -21,6 +21,7 @@ class SORVEK_AdsApi {
 
   static constexpr int kRewardVideoStep = 0;
   static constexpr int kInterstitialStep = 1;
+  static constexpr int kAlertStep = 2;
 
   // Keeps the step, in place of the last one of that id, and asks the host to call runStoredStep.
   static void SXAWRD_runLsardndOnUIMainThread(int id, Step step, bool flag);

@@ -2,10 +2,14 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+
+#include <filesystem>
 
 #include "engine/io/files.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -46,6 +50,37 @@ TEST_F(SettingsTest, AFullDiskIsReportedAndKeepsTheOldContents) {
 
   EXPECT_TRUE(settings.flush());
   EXPECT_EQ(reopened().text("save"), "new");
+}
+
+TEST_F(SettingsTest, WhicheverStepOfAWriteFailsTheOldOrTheNewContentsStay) {
+#ifdef SYS_rename
+  constexpr long kRename = SYS_rename;
+#else
+  constexpr long kRename = SYS_renameat;
+#endif
+  const struct {
+    const char* step;
+    std::vector<long> calls;
+    bool isSaved;
+  } cases[] = {
+      {"lock", {SYS_flock}, true},  {"open", {SYS_openat}, false}, {"write", {SYS_write}, false},
+      {"sync", {SYS_fsync}, false}, {"rename", {kRename}, false},  {"close", {SYS_close}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    engine::Settings settings = reopened();
+    settings.setText("save", "old");
+    ASSERT_TRUE(settings.flush());
+    settings.setText("save", "new");
+    bool answer = false;
+    runWithFailingCalls(c.calls, [&] { answer = settings.flush(); });
+
+    EXPECT_EQ(answer, c.isSaved);
+    EXPECT_EQ(settings.canSave(), c.isSaved);
+    EXPECT_EQ(reopened().text("save"), c.isSaved ? "new" : "old");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    EXPECT_TRUE(settings.flush() && settings.canSave());
+  }
 }
 
 TEST_F(SettingsTest, AKillInTheMiddleOfAWriteKeepsTheOldContents) {

@@ -59,7 +59,7 @@ TEST_F(DailyBonus, AWatchedVideoTriplesTheCoinsAndDoublesTheStarts) {
 
 class DailyBonusOffline : public Journey {
  protected:
-  DailyBonusOffline() : Journey(Network::Down) {}
+  DailyBonusOffline() : Journey([](Driver& game) { game.disconnect(); }) {}
 };
 
 TEST_F(DailyBonusOffline, TheWarningComesInItsPlaceAndLeavesTheBonusDue) {

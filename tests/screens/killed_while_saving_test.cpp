@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "data/save_record.h"
+#include "engine/io/descriptor.h"
+#include "engine/io/temporary_folder.h"
+#include "playtest/driver/bot.h"
+#include "playtest/driver/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts the game and saves one coin more, again and again. Reports the coins as loaded, and after each save.
+[[noreturn]] void saveUntilKilled(const std::string& folder, int report) noexcept {
+  ::setenv("TMPDIR", folder.c_str(), 1);  // this process will never tidy up
+  engine::HeadlessOptions options;
+  options.dataFolder = folder + "data";
+  playtest::Driver game(options, {"ann"});
+  game.start();
+  game.step(5);
+  for (;;) {
+    const int coins = saveRecord().SXAWRD_getLsardndCurrentCoin();
+    if (::write(report, &coins, sizeof coins) < 0) std::abort();
+    saveRecord().SXAWRD_addLsardndCurrentCoin(1);
+    saveRecord().SXAWRD_savaLsardndData();
+  }
+}
+
+std::optional<int> nextReport(const engine::Descriptor& pipe) {
+  int coins = 0;
+  return ::read(pipe.get(), &coins, sizeof coins) > 0 ? std::optional(coins) : std::nullopt;
+}
+
+TEST(KilledWhileSaving, TheNextStartHasTheLastOrThePreviousSave) {
+  constexpr int kKills = 500;
+  constexpr int kLongestDelay = 3000;  // microseconds; a few saves
+  const engine::TemporaryFolder folder;
+  playtest::Dice dice(1);
+  int completed = 10000;  // a new player's coins
+  int killsInMidWrite = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const engine::Descriptor reports(ends[0]);
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) saveUntilKilled(folder.path(), ends[1]);
+    ::close(ends[1]);
+
+    const std::optional<int> loaded = nextReport(reports);
+    ::usleep(dice.below(kLongestDelay));
+    ::kill(game, SIGKILL);
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    ASSERT_TRUE(loaded == completed || loaded == completed + 1)
+        << "after kill " << kill << ": " << loaded.value_or(-1) << " coins in place of " << completed;
+
+    for (std::optional<int> coins = loaded; coins; coins = nextReport(reports)) completed = *coins;
+    killsInMidWrite += fs::exists(folder.path() + "data/settings.json.new");
+  }
+  RecordProperty("killsInMidWrite", killsInMidWrite);
+  EXPECT_GT(killsInMidWrite, 0);
+  EXPECT_GT(completed, 10000);
+  EXPECT_LE(std::distance(fs::directory_iterator(folder.path() + "data"), {}), 4)
+      << "more than the settings, the cloud copy and a draft of each";
+}
+
+}  // namespace
