@@ -18,7 +18,7 @@ namespace {
 using engine::renderer;
 using engine::stage;
 
-constexpr char kFullLevel[] = "165";
+constexpr char kFullLevel[] = PELMORA_SAMPLE_MAPS "/pyramid.tmx";
 constexpr std::size_t kFullBoard = 144;
 constexpr unsigned kSeed = 1;
 

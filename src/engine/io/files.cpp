@@ -42,23 +42,35 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
 
 }  // namespace
 
-void Files::setAssetFolder(const std::string& folder) { assetFolder_ = asFolder(folder); }
+void Files::setAssetFolder(const std::string& folder) {
+  assetFolder_ = asFolder(folder);
+  found_.clear();
+}
 
 void Files::setWritableFolder(const std::string& folder) { writableFolder_ = asFolder(folder); }
 
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
   const std::vector<std::string> wanted = paths;  // the argument may be our own list
   searchPaths_.clear();
+  found_.clear();
   for (const std::string& path : wanted) addSearchPath(path);
 }
 
 void Files::addSearchPath(const std::string& path) {
   if (std::find(searchPaths_.begin(), searchPaths_.end(), path) == searchPaths_.end()) {
     searchPaths_.push_back(path);
+    found_.clear();
   }
 }
 
 std::string Files::fullPath(const std::string& name) const {
+  if (const auto known = found_.find(name); known != found_.end()) return known->second;
+  std::string path = search(name);
+  if (!path.empty() && fs::path(name).is_relative()) found_[name] = path;
+  return path;
+}
+
+std::string Files::search(const std::string& name) const {
   // Appending an absolute path replaces what stands before it.
   const fs::path assets = assetFolder_;
   for (const std::string& searchPath : searchPaths_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ class Files {
   void addSearchPath(const std::string& path);
 
   // The absolute path of the file, or empty when there is none. An absolute name stands for itself.
+  // Resources do not move while the game runs, so a relative name is searched only until it is found.
   std::string fullPath(const std::string& name) const;
   bool exists(const std::string& name) const { return !fullPath(name).empty(); }
 
@@ -34,9 +36,12 @@ class Files {
   std::vector<std::string> listAssets() const;
 
  private:
+  std::string search(const std::string& name) const;
+
   std::string assetFolder_;
   std::string writableFolder_;
   std::vector<std::string> searchPaths_;
+  mutable std::map<std::string, std::string> found_;
 };
 
 Files& files();
