@@ -9,7 +9,7 @@ from typing import NamedTuple
 import features
 import silhouettes
 from clearing import held_for_ever, winning_order
-from pieces import Board
+from pieces import RANDOM_FACE, Board
 from stacking import stacks
 
 SOURCE = Path(__file__).with_name("plan.txt")
@@ -77,7 +77,10 @@ class Design:
         """The board with that many of its fours sharing a face, the opening one first; the rest is chance."""
         is_simple = self.level.number <= LAST_SIMPLE_LEVEL
         for index, four in enumerate(self.fours):
-            code = f"A{SIMPLE_FACES[index]}" if is_simple else f"B{index + 1}" if index < count else "A0"
+            # The lowest groups are dealt flowers and seasons most often, and those make a poor opening.
+            code = f"B{count - index}" if index < count else RANDOM_FACE
+            if is_simple:
+                code = f"A{SIMPLE_FACES[index]}"
             for piece in four:
                 piece.code = code
         return self.board
