@@ -51,7 +51,6 @@ def tools():
     ):
         yield icon(f"{small}.png", 100, 100, motif)
         yield icon(f"{large}.png", 160, 160, motif)
-    yield icon("icon_undo.png", 160, 160, props.undo_arrow(GOLD))
     for name, motif, ground in (
         ("a38", props.bomb(), AMBER),
         ("a37", creatures.fox(), JADE),
@@ -91,13 +90,6 @@ def controls():
     yield icon("button_more_games_2.png", 72, 72, signs.gamepad())
     yield icon("button_contact_suppor_2.png", 72, 72, signs.envelope())
     yield icon("play+button.png", 100, 100, signs.play(), span=90)
-    for name, draw in (
-        ("settings", signs.gear),
-        ("music", signs.note),
-        ("sound", signs.speaker),
-        ("language", signs.globe),
-    ):
-        yield icon(f"icon_{name}.png", 100, 100, draw())
     for name, motif in (("music", signs.note()), ("sounds", signs.speaker())):
         yield Picture(f"button_{name}.png", 140, 140, kit.round_button(140, JADE, motif))
         yield Picture(
@@ -119,8 +111,6 @@ def marks():
 
 
 def dialog_pictures():
-    for name, draw in (("lock", props.padlock), ("clock", illustrations.clock), ("hand", illustrations.hand)):
-        yield icon(f"icon_{name}.png", 120, 120, draw())
     for name, draw in (
         ("warning", illustrations.warning),
         ("no_moves", illustrations.no_moves),

@@ -19,10 +19,8 @@ from palette import (
     VERMILION,
     WHITE,
     WOOD,
-    PORCELAIN,
 )
 from svg import (
-    around,
     at,
     box,
     circle,
@@ -84,28 +82,6 @@ def level_map():
         + trail
         + solid(circle(-32, 26, 5), SKY, 1.5, 1.6)
         + flag
-    )
-
-
-def clock():
-    return (
-        solid(circle(0, 0, 45), GOLD, 4)
-        + sunken(fill(circle(0, 0, 35), IVORY.light), 3, WOOD.dark)
-        + around(12, stroke("M0 -30V-27", WOOD.base, 2.6))
-        + stroke("M0 -22V0L15 10", INK, 5)
-        + fill(circle(0, 0, 5), VERMILION.base)
-    )
-
-
-def hand():
-    outline = (
-        "M-18 8V-39A8.5 8.5 0 0 1 -1 -39V-14A7 7 0 0 1 13 -11A7 7 0 0 1 26 -7A6.5 6.5 0 0 1 38 -2V16Q38 28 30 36H-12"
-        "Q-24 24 -37 4C-41 -4 -30 -10 -24 -1Z"
-    )
-    return (
-        solid(outline, PORCELAIN, 4)
-        + stroke("M-1 -14V2M13 -11V3M26 -7V4", PORCELAIN.outline, 2.2)
-        + solid(box(-16, 34, 50, 13, 4), VERMILION, 2)
     )
 
 

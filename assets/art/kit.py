@@ -2,7 +2,7 @@
 
 import props
 import signs
-from palette import BLACK, GOLD, IVORY, JADE, LACQUER, SHADOW, STONE, VERMILION, WHITE, WOOD, mix
+from palette import BLACK, GOLD, IVORY, JADE, LACQUER, SHADOW, STONE, VERMILION, WHITE, WOOD, Tone, mix
 from picture import Picture
 from svg import (
     at,
@@ -75,29 +75,27 @@ def well(width, height, colour, radius, shade=0.3, opacity=None):
     return sunken(fill(box(2, 2, width - 4, height - 4, radius), colour, opacity), 5, SHADOW, shade)
 
 
-def ribbon():
+def ribbon(tone, piping):
     tail = solid(
         "M-130 52H-234L-206 102L-234 152H-130Z",
-        VERMILION._replace(light=VERMILION.base, base=mix(VERMILION.base, VERMILION.dark, 0.45)),
+        tone._replace(light=tone.base, base=mix(tone.base, tone.dark, 0.45)),
         4,
         3,
     )
-    fold = solid(
-        "M-178 128L-130 152V120Z", VERMILION._replace(light=VERMILION.dark, base=VERMILION.dark), 1, 3
-    )
+    fold = solid("M-178 128L-130 152V120Z", tone._replace(light=tone.dark, base=tone.dark), 1, 3)
     band = box(-180, 10, 360, 122, 16)
     cloth = solid(
         band,
-        VERMILION,
+        tone,
         5,
         3,
         linear(
-            mix(VERMILION.light, VERMILION.base, 0.4),
-            VERMILION.base,
-            mix(VERMILION.base, VERMILION.dark, 0.3),
+            mix(tone.light, tone.base, 0.4),
+            tone.base,
+            mix(tone.base, tone.dark, 0.3),
         ),
     )
-    trim = clipped(stroke("M-190 23H190M-190 119H190", GOLD.base, 4), band)
+    trim = clipped(stroke("M-190 23H190M-190 119H190", piping, 4), band)
     return at(240, 0, shadowed(mirrored(tail + fold) + cloth + trim, 5))
 
 
@@ -140,7 +138,7 @@ def bar_track(width, height):
     )
 
 
-def bar_fill(width, height, tone):
+def bar_fill(width, height, tone, gloss=0.45):
     inset = max(4, height // 9)
     inner = height - 2 * inset
     return fill(
@@ -149,8 +147,13 @@ def bar_fill(width, height, tone):
     ) + fill(
         box(inset + inner / 3, inset + inner / 8, width - 2 * inset - inner / 1.5, inner / 4, inner / 8),
         WHITE,
-        0.45,
+        gloss,
     )
+
+
+def lettered_bar_fill(width, height):
+    """Deep and matt, so that the light figures on it stand out."""
+    return bar_fill(width, height, Tone(JADE.base, mix(JADE.base, JADE.dark, 0.6), JADE.dark), gloss=0.12)
 
 
 def badge(size, tone, motif=""):
@@ -173,17 +176,13 @@ def screen_bar():
     """The bar along the top of the screen; flipped, the one along the bottom."""
     return (
         fill(box(0, 0, 240, 186), linear(LACQUER.dark, LACQUER.base, mix(LACQUER.base, LACQUER.light, 0.6)))
-        + fill(box(0, 176, 240, 2), GOLD.base, 0.45)
         + fill(box(0, 186, 240, 14), GOLD.outline)
         + fill(box(0, 188, 240, 9), gilding())
     )
 
 
 def divider(width, height):
-    return fill(
-        box(0, 0, width, height),
-        linear((GOLD.base, 0), (GOLD.base, 0.7), (GOLD.base, 0), to=(1, 0) if width > height else (0, 1)),
-    )
+    return fill(box(0, 0, width, height), linear((GOLD.base, 0), (GOLD.base, 0.7), (GOLD.base, 0)))
 
 
 def ring_plate():
@@ -213,11 +212,12 @@ def pictures():
         plate(160, 160, LACQUER._replace(light=mix(LACQUER.light, LACQUER.base, 0.2)), 44),
     )
     yield Picture("slot.png", 220, 220, plate(220, 220, IVORY, 48, 8))
-    yield Picture("ribbon.png", 480, 170, ribbon())
+    yield Picture("ribbon.png", 480, 170, ribbon(VERMILION, GOLD.base))
+    yield Picture("ribbon_gold.png", 480, 170, ribbon(GOLD, VERMILION.base))
 
     for name, tone in TONES.items():
         yield Picture(f"button_{name}.png", 200, 140, button(200, 140, tone))
-    for name, tone in {**TONES, "lacquer": LACQUER, "ivory": IVORY}.items():
+    for name, tone in (("gold", GOLD), ("ivory", IVORY)):
         yield Picture(f"round_{name}.png", 180, 180, round_button(180, tone))
     for name, tone, motif in (
         ("close", VERMILION, signs.cross()),
@@ -225,15 +225,12 @@ def pictures():
         ("settings", JADE, signs.gear()),
         ("undo", JADE, props.undo_arrow()),
         ("plus", JADE, signs.plus()),
-        ("back", JADE, at(0, 0, signs.chevron(), (-1, 1))),
     ):
         yield Picture(f"button_{name}.png", 140, 140, round_button(140, tone, motif))
 
     yield Picture("bar_track.png", 360, 40, bar_track(360, 40))
     yield Picture("bar_fill.png", 360, 40, bar_fill(360, 40, JADE))
-    yield Picture("bar_fill_gold.png", 360, 40, bar_fill(360, 40, GOLD))
-    for name in ("vermilion", "jade", "gold"):
-        yield Picture(f"badge_{name}.png", 64, 64, badge(64, TONES[name]))
+    yield Picture("badge_vermilion.png", 64, 64, badge(64, VERMILION))
     yield Picture("bubble.png", 160, 160, speech(box(7, 6, 146, 143, 36)))
     yield Picture(
         "bubble_tail.png",
@@ -248,7 +245,5 @@ def pictures():
         "tab_highlight.png", 160, 200, fill(box(0, 14, 160, 186), linear((JADE.base, 0.85), (JADE.dark, 0.5)))
     )
     yield Picture("line_vertical.png", 6, 140, divider(6, 140))
-    yield Picture("line_horizontal.png", 400, 6, divider(400, 6))
     yield Picture("ring_plate.png", 280, 280, ring_plate())
     yield Picture("glow.png", 200, 200, glow(100, 100, 100, GOLD.light))
-    yield Picture("white.png", 16, 16, fill(box(0, 0, 16, 16), WHITE))

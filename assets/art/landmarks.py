@@ -220,4 +220,4 @@ def bough(season, chance):
         needles = JADE._replace(base=mix(JADE.base, JADE.dark, 0.4), dark=LACQUER.base)
         tone = SNOW._replace(dark=LACQUER.base) if season is WINTER else needles
         crown = "".join(foliage(x, y, size, tone, chance) for x, y, size in tufts)
-    return at(84, 0, lantern(110)) + wood + crown
+    return wood + crown

@@ -5,7 +5,7 @@ import random
 
 import creatures
 import plants
-from landmarks import boat, bough, bridge, foliage, ice_floe, islet, koi, lily_pad, pagoda, tree
+from landmarks import boat, bough, bridge, foliage, ice_floe, islet, koi, lantern, lily_pad, pagoda, tree
 from palette import GOLD, JADE, SNOW, SPRING, WHITE, WINTER, mix
 from svg import at, blurred, box, circle, clipped, ellipse, fill, glow, group, linear, smooth, sparkle, stroke
 
@@ -205,7 +205,7 @@ def cranes():
     )
 
 
-def landscape(season):
+def landscape(season, lanterns):
     chance = random.Random(7)
     clouds = "".join(
         at(x, y, cloud(season.sun), size)
@@ -224,6 +224,7 @@ def landscape(season):
         + islet(450, 1602, 46, 50, season, chance)
         + at(60, 1530, tree(season, chance), 1.45)
     )
+    hung = at(84, 0, lantern(110)) if lanterns else ""
     heavens, water, peaks = sky(season, chance), lake(season, chance), mountains(season, chance)
     return (
         heavens
@@ -234,7 +235,7 @@ def landscape(season):
         + reflected(temple, 1520)
         + reflected(garden, 1602)
         + near_water(season, chance)
-        + at(0, 600, bough(season, chance))
-        + at(WIDTH, 430, bough(season, chance), (-0.85, 0.85))
+        + at(0, 600, hung + bough(season, chance))
+        + at(WIDTH, 430, hung + bough(season, chance), (-0.85, 0.85))
         + weather(season, chance)
     )

@@ -5,36 +5,37 @@ import math
 import creatures
 import props
 from lettering import lettering
-from palette import GOLD, PLUM, SKY, STONE, WHITE
+from palette import GOLD, PLUM, SKY, STONE, WHITE, mix
 from picture import Picture, icon
 from svg import at, box, ellipse, fill, rod, shadowed, solid, stroke
 
 WING_FRAMES = 17
 
+# A wrapped tile is never free, so its band must be pale enough to show when dimmed.
+SILK = mix(PLUM.light, PLUM.base, 0.2)
+STRAP_LENGTH = 24
 
-def strap(length, held):
+
+def strap(held):
     """A wrapper's strap that reaches in from x = 0, its arrow pointing at the neighbour that holds it shut."""
     if not held:
-        return solid(
-            f"M2 -9H{length - 9}L{length - 14} -3L{length - 9} 3L{length - 14} 9H2Z", STONE, 1.5, 1.2
-        )
-    arrow = at(length - 4, 0, solid("M-15 0L0 -12V12Z", GOLD, 1.5, 1.4))
-    return shadowed(solid(box(2, -19, length - 2, 38, 6), PLUM, 2, 1.5) + arrow, 1.5)
+        return solid("M2 -9H14L9 -3L14 3L9 9H2Z", STONE, 1.5, 1.2)
+    arrow = at(STRAP_LENGTH - 4, 0, solid("M-15 0L0 -13V13Z", GOLD, 1, 1.6, GOLD.light))
+    return shadowed(solid(box(2, -20, STRAP_LENGTH - 2, 40, 6), PLUM, 2, 1.5) + arrow, 1.5)
 
 
 def side_strap(name, held):
     # The wrapper's centre lies 9 points below the centre of the face.
-    return Picture(name, 52, 100, at(0, 41, strap(22, held)))
+    return Picture(name, 52, 100, at(0, 41, strap(held)))
 
 
 def end_strap(name, held):
-    # Longer, because the row below hides the end of the lower one.
-    return Picture(name, 100, 75, at(50, 0, strap(31, held), turn=90))
+    return Picture(name, 100, 75, at(50, 0, strap(held), turn=90))
 
 
 def wrapper_band():
-    face = box(5.5, 5.5, 93, 125, 10)
-    return fill(face, PLUM.light, 0.16) + stroke(face, PLUM.base, 5)
+    face = box(6.5, 6.5, 91, 123, 10)
+    return fill(face, SILK, 0.3) + stroke(face, PLUM.dark, 9) + stroke(face, SILK, 6)
 
 
 def chain(length):

@@ -5,7 +5,7 @@ import random
 import illustrations
 import kit
 import landscape
-from palette import EMERALD, GOLD, JADE, LACQUER, SHADOW, SPRING, SUMMER, WINTER
+from palette import EMERALD, GOLD, LACQUER, SHADOW, SPRING, SUMMER, WINTER
 from picture import Picture
 from svg import at, box, circle, fill, glow, group, leaf, linear, radial, shadowed, stroke
 
@@ -68,8 +68,9 @@ def title(x, y, scale):
 
 
 def scene_set(folder, season):
-    view = landscape.landscape(season)
-    cropped = at(0, (COVER_HEIGHT - landscape.HEIGHT) / 2, view)
+    # In the hub, buttons stand where the lanterns would hang.
+    view = landscape.landscape(season, lanterns=False)
+    cropped = at(0, (COVER_HEIGHT - landscape.HEIGHT) / 2, landscape.landscape(season, lanterns=True))
     dusk = fill(
         box(0, 0, landscape.WIDTH, COVER_HEIGHT), linear((SHADOW, 0), (SHADOW, 0, 0.55), (SHADOW, 0.45))
     )
@@ -79,7 +80,7 @@ def scene_set(folder, season):
             f"{folder}/{name}.jpg", landscape.WIDTH, COVER_HEIGHT, cropped + dusk + title(600, 620, 1.05)
         )
     yield Picture(f"{folder}/schedule_1.png", 680, 80, kit.bar_track(680, 80))
-    yield Picture(f"{folder}/schedule_2.png", 680, 80, kit.bar_fill(680, 80, JADE))
+    yield Picture(f"{folder}/schedule_2.png", 680, 80, kit.lettered_bar_fill(680, 80))
 
 
 def pictures():

@@ -48,7 +48,7 @@ def task_page():
         + kit.fret_corners(1140, 250, 28, IVORY.dark, scale=0.8),
     )
     yield Picture("play_schedule_02.png", 636, 57, kit.bar_track(636, 57))
-    yield Picture("play_schedule.png", 636, 57, kit.bar_fill(636, 57, JADE))
+    yield Picture("play_schedule.png", 636, 57, kit.lettered_bar_fill(636, 57))
     yield Picture("tips_bg.png", 375, 190, kit.speech(box(7, 6, 361, 142, 30) + "M196 146H250L224 180Z"))
     yield icon("tips_01.png", 80, 80, props.gift())
 

@@ -68,12 +68,6 @@ def struck_out(motif):
     return motif + line("M-38 -38L38 38", 11, VERMILION)
 
 
-def globe():
-    return sign(circle(0, 0, 43)) + stroke(
-        ellipse(0, 0, 20, 43) + "M-43 0H43M-35 -24Q0 -14 35 -24M-35 24Q0 14 35 24", PORCELAIN.outline, 4.5
-    )
-
-
 def video():
     return sign(box(-52, -36, 76, 72, 14) + "M20 -8L52 -28V28L20 8Z") + at(
         -16, 0, fill("M-12 -19L20 0L-12 19Z", VERMILION.base)

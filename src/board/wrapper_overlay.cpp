@@ -7,6 +7,13 @@ using engine::Vec2;
 
 template class Registered<SORVEK_BufferWrapper, StillOverlay>;
 
+namespace {
+
+// A wrapper centres on the tile's picture, which has the tile's edge and shadow below the face.
+constexpr float kMarginBelowFace = 18;
+
+}  // namespace
+
 void SORVEK_BufferWrapper::SXAWRD_initLsardndSprite() {
   const int variant = SXAWRD_getLsardndPlaceID();
   setSize({0, variant == OverlayId::WrapperUpDown ? 10.0f : 15.0f});
@@ -21,13 +28,15 @@ void SORVEK_BufferWrapper::SXAWRD_initLsardndSprite() {
   band_ = addPiece("c2_2.png");
 }
 
-// A clasp reaches out from the centre. Its picture is the left or the upper one, and is mirrored for the other.
+// A clasp reaches out from the centre. Its picture is the left or the upper one, and is mirrored for the
+// other.
 void SORVEK_BufferWrapper::addClaspPair(SORVEK_BoxInfo::Side first, SORVEK_BoxInfo::Side second,
                                         const char* heldFrame, const char* looseFrame) {
   for (const SORVEK_BoxInfo::Side side : {first, second}) {
     engine::Sprite* sprite = addPiece(heldFrame);
     sprite->setAnchor(first == SORVEK_BoxInfo::Left ? Vec2(1, 0.5f) : Vec2(0.5f, 0));
     sprite->setScale(side == SORVEK_BoxInfo::Right ? -1 : 1, side == SORVEK_BoxInfo::Down ? -1 : 1);
+    if (side == SORVEK_BoxInfo::Down) sprite->setY(sprite->position().y + kMarginBelowFace);
     clasps_.push_back({side, heldFrame, looseFrame, sprite});
   }
 }

@@ -25,7 +25,6 @@ constexpr Look kWatchLook{Font::Words, SORVEK_CommonData::m_sTextInfoIDWatchInFr
 constexpr int kStepsPerRow = 3;
 constexpr int kLastStep = SORVEK_UIFree::kSteps - 1;
 constexpr int kRewardKinds = 3;
-constexpr std::uint8_t kPaidOpacity = 60;  // of the amounts under a tick
 // The first steps have words of their own, because "1st", "2nd" and "3rd" follow no pattern.
 constexpr int kIrregularTitles = 3;
 
@@ -50,7 +49,7 @@ void showTick(Node& item, const std::vector<Text*>& counts, bool shown) {
     item.addChild(tick, 5, kName);
   }
   tick->setVisible(shown);
-  for (Text* count : counts) count->setOpacity(shown ? kPaidOpacity : 255);
+  for (Text* count : counts) count->setVisible(!shown);
 }
 
 std::string waitText(float seconds) {

@@ -65,7 +65,11 @@ void LevelsPage::showRowsInView() {
   const Rect view{-m_pListView->container()->position(), m_pListView->size()};
   for (const Row& row : rows_) {
     row.slot->setVisible(row.slot->bounds().intersects(view));
-    if (row.slot->isVisible() && row.slot->children().empty()) row.slot->addChild(makeCard(row.level));
+    if (!row.slot->isVisible()) continue;
+    if (row.slot->children().empty()) row.slot->addChild(makeCard(row.level));
+    // The raised tab stands on the foot of the list: a row fades away as it sinks behind it.
+    const float clearance = row.slot->bounds().bottom() - view.bottom();
+    row.slot->setOpacity(255 * std::clamp(clearance / (row.slot->height() / 2), 0.f, 1.f));
   }
 }
 

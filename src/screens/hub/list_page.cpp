@@ -14,7 +14,7 @@ using namespace engine;
 namespace screens {
 namespace {
 
-constexpr Color kDimmed{96, 120, 116, 255};
+constexpr Color kDimmed{104, 120, 130, 255};
 constexpr Look kHeadingLook{Font::Words, SORVEK_CommonData::m_sTextInfoIDTitleInFreeCoin, 76};
 constexpr float kHeadingHeight = 190;
 

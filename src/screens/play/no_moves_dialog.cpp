@@ -83,6 +83,12 @@ void showVideoOffer(engine::Button* button) {
   button->title()->setY(button->height() / 2 + gameData().reviseHeight());
 }
 
+// All the other rows are pinned to the top of the frame.
+void closeUpLastRow(engine::Widget& frame) {
+  constexpr float kRowHeight = 180;
+  frame.setSize({frame.width(), frame.height() - kRowHeight});
+}
+
 // Unlike a prop used during play, this counts neither for the tasks nor for the analytics.
 bool payFor(const Remedy& remedy, SORVEK_UIGamePlay& display) {
   SORVEK_UserData& record = saveRecord();
@@ -121,7 +127,9 @@ void SORVEK_UIGameOver::setUpButtons(screens::LayoutFile& layout) {
     return button;
   };
   wired("Button_Close", &SORVEK_UIGameOver::SXAWRD_closeLsardndDialog);
-  showVideoOffer(wired("Button_AdsBomb", &SORVEK_UIGameOver::SXAWRD_playLsardndAds));
+  engine::Button* video = wired("Button_AdsBomb", &SORVEK_UIGameOver::SXAWRD_playLsardndAds);
+  showVideoOffer(video);
+  if (!video->isVisible()) closeUpLastRow(*layout.find("Image_Bg"));
   showRemedy(wired("Button_UseBomb", &SORVEK_UIGameOver::SXAWRD_useLsardndBomb), kBomb);
   showRemedy(wired("Button_Reshuffle", &SORVEK_UIGameOver::SXAWRD_useLsardndShuffle), kReshuffle);
 }

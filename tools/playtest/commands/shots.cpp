@@ -63,11 +63,11 @@ class Tour : public Driver {
       : Driver(platform, {"", options.language}), folder_(options.folder) {
     std::filesystem::create_directories(folder_);
     host().scriptVideo(desktop::VideoOutcome::Reward);
+    engine::renderer().setBlind(true);
   }
 
   void showStartUp() {
     start();
-    runFrame(0);
     shoot("launch");
     step(60);
     shoot("loading");
@@ -130,12 +130,10 @@ class Tour : public Driver {
   }
 
   void showBoards() {
-    levelState().SXAWRD_resetLsardndInterCard();  // the ready dialog's tutorial has chosen a booster
     const std::filesystem::directory_iterator maps(PELMORA_SAMPLE_MAPS);
     for (const auto& map : std::set<std::filesystem::path>(begin(maps), end(maps))) {
-      openLevel(map.string(), 1);
-      while (!board()->isInPlay() && !dialog()) wait(0.1f);
-      shoot("board-" + map.stem().string(), 1);
+      openBoard(map.string());
+      shoot("board-" + map.stem().string());
     }
   }
 
@@ -144,14 +142,12 @@ class Tour : public Driver {
     SORVEK_UserData& record = saveRecord();
     record.SXAWRD_addLsardndPropsBombCount(-record.SXAWRD_getLsardndPropsBombCount());
     record.SXAWRD_addLsardndPropsReshuffleCount(-record.SXAWRD_getLsardndPropsReshuffleCount());
-    closeLevel();
-    openLevel(PELMORA_SAMPLE_MAPS "/pyramid.tmx", 1);
-    wait(5);
+    openBoard(PELMORA_SAMPLE_MAPS "/pyramid.tmx");
     Dice dice(1);
     for (int move = 0; move < 6; ++move) {
       const BoardState state(*board());
       for (const TileState* tile : chooseMove(state, dice)) tapAt(tapPoint(state, *tile).value());
-      wait(0.6f);
+      advance(0.6f);
     }
     shoot("combo");
 
@@ -173,20 +169,20 @@ class Tour : public Driver {
     levelState().SXAWRD_addLsardndCollectCoinInLevel(312);
     show(SORVEK_UIGamePause::create(), "quit");
     show(SORVEK_UIGameOver::create(board()), "no-moves");
+    levelState().SXAWRD_addLsardndGameOverShowAdsCount(1);
+    show(SORVEK_UIGameOver::create(board()), "no-moves-after-video");
     show(SORVEK_UIGameEnd::create(), "level-end", 4);
     show(SORVEK_UIGameWin::create(), "win", 8);
   }
 
  private:
-  // In long frames, since every one of them is drawn.
-  void wait(float seconds) {
-    constexpr float kLongFrame = 0.1f;
-    for (float waited = 0; waited < seconds - kLongFrame / 2; waited += kLongFrame) runFrame(kLongFrame);
-  }
-
+  // Only the frames that are kept are drawn.
   void shoot(const std::string& name, float afterSeconds = 0) {
-    wait(afterSeconds);
+    advance(afterSeconds);
     if (name.empty()) return;
+    engine::renderer().setBlind(false);
+    runFrame(0);
+    engine::renderer().setBlind(true);
     const std::string file = (folder_ / (name + ".png")).string();
     if (!engine::renderer().readFrame().savePng(file)) throw std::runtime_error("cannot write " + file);
     std::cout << json::object({{"shot", json::text(name)}, {"file", json::text(file)}}) << std::endl;
@@ -205,9 +201,18 @@ class Tour : public Driver {
     closeDialogs();
   }
 
+  // Without the boosters that the ready dialog has switched on.
+  void openBoard(const std::string& map) {
+    closeLevel();
+    levelState().SXAWRD_resetLsardndInterCard();
+    openLevel(map, 1);
+    if (!awaitRest()) throw std::runtime_error(map + " does not come to rest");
+    advance(1);
+  }
+
   void closeDialogs() {
     uiManager().SXAWRD_closeLsardndAllDialog();
-    wait(0.3f);
+    advance(0.3f);
   }
 
   // The list's first item is its heading.
