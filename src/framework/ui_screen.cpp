@@ -16,7 +16,7 @@ bool UIScreen::init() {
 
 void UIScreen::SXAWRD_checkLsardndTouchEnable(engine::Node* node) {
   if (!node || !node->isVisible()) return;
-  const Children children = node->children();
+  const Children& children = node->children();
   const auto inFront = std::partition_point(children.begin(), children.end(),
                                             [](const engine::Node* child) { return child->z() < 0; });
   const auto walk = [this](engine::Node* child) { SXAWRD_checkLsardndTouchEnable(child); };

@@ -8,7 +8,9 @@
 #include "board/tile.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
+#include "framework/ui_dialog.h"
 #include "play/game_play.h"
+#include "play/game_record.h"
 #include "play/rules.h"
 #include "playtest/driver/level_run.h"
 
@@ -20,6 +22,7 @@ using engine::stage;
 
 constexpr char kFullLevel[] = PELMORA_SAMPLE_MAPS "/pyramid.tmx";
 constexpr std::size_t kFullBoard = 144;
+constexpr std::size_t kFewestMatches = 20;
 constexpr unsigned kSeed = 1;
 
 // Faster than a person, so that the flights and coins of one match are still under way at the next.
@@ -75,7 +78,9 @@ LevelFigures Session::timeFullBoard() {
   bareFrame_.emplace(shownTileSize(*board()));
 
   playtest::Dice dice(kSeed);
-  while (board()->isInPlay() && makeMove(dice)) continue;
+  const auto awaitsPlayer = [this] { return board()->isInPlay() || dialog(); };
+  while (stepUntil(awaitsPlayer) && !dialog()) makeMove(dice);
+  require(dialog() && figures_.moves.size() >= kFewestMatches, "the level ends too soon");
 
   drawing_ = Drawing::Plain;
   bareFrame_.reset();
@@ -85,14 +90,15 @@ LevelFigures Session::timeFullBoard() {
   return figures;
 }
 
-bool Session::makeMove(playtest::Dice& dice) {
+void Session::makeMove(playtest::Dice& dice) {
   const playtest::BoardState before(*board());
   const auto tiles = playtest::chooseMove(before, dice);
-  for (const playtest::TileState* tile : tiles) {
-    const double millis = timeTap(playtest::tapPoint(before, *tile).value());
-    if (tile != tiles.front()) figures_.moves.push_back(millis);
-  }
-  return !tiles.empty();
+  require(!tiles.empty(), "no move can be reached");
+  const std::size_t steps = board()->history().stepCount();
+  double millis = 0;
+  for (const playtest::TileState* tile : tiles) millis = timeTap(playtest::tapPoint(before, *tile).value());
+  // On a moving board a tap can miss.
+  if (tiles.size() == 2 && board()->history().stepCount() > steps) figures_.moves.push_back(millis);
 }
 
 // The board does all its work when the finger comes down.

@@ -26,8 +26,8 @@ class Session : public playtest::Driver {
   explicit Session(engine::PixelSize size);
 
   void showFirstFrame();
-  // Plays a level of 144 tiles by touch, without a pause, and times every frame from the deal to the last
-  // move.
+  // Plays a level of 144 tiles by touch, without a pause, and times every frame from the deal to the closing
+  // dialog.
   LevelFigures timeFullBoard();
   // Lets the bot play one level of the campaign to its dialog, and leaves it. Only a few frames are drawn.
   void playThrough(int level);
@@ -37,7 +37,7 @@ class Session : public playtest::Driver {
  private:
   enum class Drawing { Plain, Timed, Seldom };
 
-  bool makeMove(playtest::Dice& dice);
+  void makeMove(playtest::Dice& dice);
   double timeTap(engine::Vec2 point);
 
   Drawing drawing_ = Drawing::Plain;
