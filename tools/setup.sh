@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing. Groups: game (always), test, ci.
+# Installs the Debian packages that are missing. Groups: game (always), test, ci, fuzz.
 set -euo pipefail
 
 game=(
@@ -13,13 +13,15 @@ game=(
 )
 test=(xvfb xdotool tiled)
 ci=(black clang-format clang-tidy g++-aarch64-linux-gnu qemu-user)
+fuzz=(clang-14 libclang-rt-14-dev llvm-14)
 
 wanted=("${game[@]}")
 for group in "$@"; do
   case $group in
     test) wanted+=("${test[@]}") ;;
     ci) wanted+=("${test[@]}" "${ci[@]}") ;;
-    *) echo "setup: unknown group '$group' (test or ci)" >&2; exit 2 ;;
+    fuzz) wanted+=("${fuzz[@]}") ;;
+    *) echo "setup: unknown group '$group' (test, ci or fuzz)" >&2; exit 2 ;;
   esac
 done
 
