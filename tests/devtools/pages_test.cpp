@@ -30,7 +30,7 @@ class DeveloperPages : public Journey {
   }
 
   // The page's lists, from left to right.
-  const std::vector<engine::Widget*>& rows(int list = 0) const {
+  std::vector<engine::Widget*> rows(int list = 0) const {
     const auto& widgets = page()->children().front()->children();
     const auto isList = [](engine::Node* node) { return dynamic_cast<engine::ListView*>(node); };
     return static_cast<engine::ListView&>(*std::find_if(widgets.begin(), widgets.end(), isList)[list])

@@ -79,6 +79,26 @@ TEST_F(ActionTest, ASequenceThatStopsItselfRunsOnlyTheInstantsRightBehind) {
   EXPECT_THAT(node->position(), IsAt({0, 0}));
 }
 
+TEST_F(ActionTest, AnActionThatRestartsItselfRunsWholeEachTime) {
+  for (const unsigned rounds : {0u, 5u}) {
+    notes.clear();
+    Action* whole = nullptr;
+    Action* steps = sequence({wait(1), callWithNode([&](Node* node) { node->run(whole); }), note('a')});
+    whole = rounds > 0 ? repeat(steps, rounds) : steps;
+    Node* node = start(whole);
+    for (int frame = 0; frame < 6; ++frame) runFrame(1);
+    EXPECT_EQ(notes, "aaa") << rounds;
+    node->removeFromParent();
+  }
+}
+
+TEST_F(ActionTest, AnActionOutlivesItsNode) {
+  const Ref<Action> move = moveBy(1, {10, 0});
+  make<Node>()->run(move);
+  drainPool();
+  EXPECT_EQ(move->target(), nullptr);
+}
+
 TEST_F(ActionTest, AnEndlessActionKeepsItsBeatUntilItsTagIsStopped) {
   constexpr int kTag = 7;
   Node* node = show(make<Node>());

@@ -157,6 +157,20 @@ TEST_F(SceneTest, ACallBackMayTearDownWhatIsBeingWalked) {
   }
 }
 
+TEST_F(SceneTest, ANodeThatMovesAsItIsRemovedRunsOnAtItsNewParent) {
+  Node* refuge = show(make<Node>());
+  Node* node = show(make<Node>());
+  node->run(act::moveTo(0.1f, {30, 0}));
+  node->whenExiting([=] {
+    node->whenExiting(nullptr);
+    refuge->addChild(node);
+  });
+  node->removeFromParent();
+  step(10);
+  EXPECT_EQ(node->parent(), refuge);
+  EXPECT_EQ(node->position().x, 30);
+}
+
 TEST_F(SceneTest, ListenersMayComeAndGoDuringADelivery) {
   Diary diary;
   Dispatcher& events = stage().events();
@@ -199,6 +213,26 @@ TEST_F(SceneTest, ASwallowedTouchStaysWithItsListenerWhileItsNodeRuns) {
   owner->removeFromParent();
   tapAt({50, 50});
   EXPECT_THAT(diary, ElementsAre("single", "batch", "batch", "batch"));
+}
+
+TEST_F(SceneTest, AListenerHearsOnlyTheEndOfATouchThatItClaimed) {
+  Diary diary;
+  auto* listener = make<TouchListener>();
+  listener->began = [](const Touch&) { return true; };
+  listener->ended = [&](const Touch&) { diary.push_back("ended"); };
+  listener->cancelled = [&](const Touch&) { diary.push_back("cancelled"); };
+  Node* owner = show(make<Node>());
+  stage().events().add(listener, *owner);
+
+  touch(TouchPhase::Began, {5, 5});
+  touch(TouchPhase::Began, {5, 5});
+  EXPECT_THAT(std::exchange(diary, {}), ElementsAre("cancelled")) << "the platform lost the first release";
+  owner->pause();
+  touch(TouchPhase::Ended, {5, 5});
+  touch(TouchPhase::Began, {5, 5});
+  owner->resume();
+  touch(TouchPhase::Ended, {5, 5});
+  EXPECT_THAT(diary, ElementsAre());
 }
 
 TEST_F(SceneTest, AMenuChoosesTheEntryUnderTheFinger) {

@@ -84,6 +84,18 @@ TEST_F(WidgetTest, AListScrollsFromItsRowsCoastsAndSpringsBack) {
   EXPECT_EQ(clicks, 0) << "a scroll is no click";
 }
 
+TEST_F(WidgetTest, AListClosesTheGapOfARowThatRemovedItself) {
+  ListView* list = show(make<ListView>());
+  list->setSize({200, 200});
+  for (int i = 0; i < 2; ++i) list->addItem(make<Panel>(Size{200, 50}));
+  list->items().front()->removeFromParent();
+  step();
+  list->requestLayout();
+  step();
+  ASSERT_EQ(list->items().size(), 1u);
+  EXPECT_EQ(list->items().front()->worldBounds().top(), 200);
+}
+
 TEST_F(WidgetTest, PagesSettleOnTheNearestOrTheFlickedTo) {
   PageView* pages = show(make<PageView>());
   pages->setSize({200, 200});

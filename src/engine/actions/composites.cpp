@@ -1,5 +1,4 @@
-// The actions that run other actions. Any of those may call back and stop the whole, which shows
-// here as a target that has turned null.
+// The actions that run other actions. Any of those may call back and stop the whole, or start it anew.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,8 +15,26 @@ void stopIfRunning(Action& action) {
   if (action.target()) action.stop();
 }
 
+// Numbers its runs, so that an update can tell when a call-back has ended the one it belongs to.
+class Composite : public TimedAction {
+ public:
+  using TimedAction::TimedAction;
+
+  void startWithTarget(Node* target) override {
+    TimedAction::startWithTarget(target);
+    ++run_;
+  }
+
+ protected:
+  unsigned currentRun() const { return run_; }
+  bool isOver(unsigned run) const { return !target() || run != run_; }
+
+ private:
+  unsigned run_ = 0;
+};
+
 // Actions that each begin at a time of their own. Sequences and groups are both made of this.
-class Timeline : public TimedAction {
+class Timeline : public Composite {
  public:
   struct Track {
     Ref<Action> action;
@@ -47,8 +64,8 @@ class Timeline : public TimedAction {
   }
 
   void startWithTarget(Node* target) override {
-    TimedAction::startWithTarget(target);
-    for (Track& track : tracks_) track.started = track.finished = false;
+    Composite::startWithTarget(target);
+    rewind();
   }
 
   void stop() override {
@@ -58,19 +75,25 @@ class Timeline : public TimedAction {
 
   void update(float progress) override {
     Node* const node = target();
+    const unsigned run = currentRun();
     const float time = progress * duration();
     // An ease may overshoot either end and come back: the tracks there go along, but none begins or
     // ends for that.
     const float reached = progress == 1 ? time : std::clamp(time, 0.f, std::nextafter(duration(), 0.f));
     for (Track& track : tracks_) {
       if (track.finished || (track.begin > reached && !track.started)) continue;
-      if (!target() && track.action->duration() > 0) return;
+      if (isOver(run) && track.action->duration() > 0) break;
       const bool due = reached >= track.end();
       advance(track, *node, due ? 1 : (time - track.begin) / track.action->duration(), due);
     }
+    if (run != currentRun()) rewind();
   }
 
  private:
+  void rewind() {
+    for (Track& track : tracks_) track.started = track.finished = false;
+  }
+
   static Action* fromAll(std::vector<Track> tracks) {
     const auto lacksAction = [](const Track& track) { return !track.action; };
     return std::any_of(tracks.begin(), tracks.end(), lacksAction) ? nullptr
@@ -88,14 +111,14 @@ class Timeline : public TimedAction {
 };
 
 // Base of the actions that run one other action in a changed way.
-class Wrapper : public TimedAction {
+class Wrapper : public Composite {
  public:
-  Wrapper(Action* inner, float seconds) : TimedAction(seconds), inner_(inner) {}
+  Wrapper(Action* inner, float seconds) : Composite(seconds), inner_(inner) {}
 
   Action* clone() const override { return around(inner_->clone()); }
   Action* reverse() const override { return around(inner_->reverse()); }
   void startWithTarget(Node* target) override {
-    TimedAction::startWithTarget(target);
+    Composite::startWithTarget(target);
     inner_->startWithTarget(innerTarget());
   }
   void stop() override {
@@ -130,11 +153,13 @@ class Repeat : public Wrapper {
   Action* around(Action* inner) const override { return repeat(inner, times_); }
 
   void showRounds(double rounds) {
+    const unsigned run = currentRun();
     while (finishedRounds_ < times_ && finishedRounds_ + 1 <= rounds) {
       ++finishedRounds_;
       inner().update(1);
+      if (isOver(run)) return;
       stopIfRunning(inner());
-      if (!target() || finishedRounds_ == times_) return;
+      if (finishedRounds_ == times_) return;
       inner().startWithTarget(target());
     }
     if (finishedRounds_ < times_ && inner().duration() > 0)

@@ -68,9 +68,11 @@ void Audio::stopAll() {
 }
 
 void Audio::update() {
-  for (const int id : output().takeFinished()) {
-    const auto ended = playing_.extract(id);
-    if (ended && ended.mapped().finished) ended.mapped().finished(id, ended.mapped().file);
+  // All are forgotten before the first call-back, which may name any of them: the output no longer knows them.
+  std::map<int, Playing> ended;
+  for (const int id : output().takeFinished()) ended.insert(playing_.extract(id));
+  for (const auto& [id, sound] : ended) {
+    if (sound.finished) sound.finished(id, sound.file);
   }
 }
 

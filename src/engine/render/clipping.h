@@ -13,7 +13,6 @@ class ClippingNode : public Node {
   Node* stencil() const { return stencil_.get(); }
   void setStencil(Node* stencil);
 
-  bool isInverted() const { return inverted_; }
   void setInverted(bool inverted) { inverted_ = inverted; }
 
   // Only stencil pixels with an alpha above the threshold count. At 1, the default, all of them do.

@@ -15,7 +15,6 @@ class RadialProgress : public Node {
   void setPercent(float percent);
 
   // Reversed, the sector is swept counter-clockwise.
-  bool isReversed() const { return reversed_; }
   void setReversed(bool reversed) { reversed_ = reversed; }
 
   void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -94,7 +94,11 @@ void Dispatcher::key(Key key, bool pressed) {
 }
 
 void Dispatcher::touch(TouchPhase phase, int id, Vec2 point) {
-  if (phase == TouchPhase::Began && inputEnabled_) fingers_[id] = {id, point, point, point};
+  if (phase == TouchPhase::Began) {
+    // The platform may have lost the end of this finger's last touch.
+    touch(TouchPhase::Cancelled, id, point);
+    if (inputEnabled_) fingers_[id] = {id, point, point, point};
+  }
   const auto finger = fingers_.find(id);
   if (finger == fingers_.end()) return;
   finger->second.previous = std::exchange(finger->second.location, point);
@@ -109,18 +113,21 @@ void Dispatcher::touch(TouchPhase phase, int id, Vec2 point) {
 }
 
 bool Dispatcher::offerOneByOne(TouchPhase phase, const Touch& touch) {
+  // A claim lasts until the finger comes down again, also that of a listener which is paused by then.
+  for (Listener* listener : listeners_) {
+    auto* single = phase == TouchPhase::Began ? dynamic_cast<TouchListener*>(listener) : nullptr;
+    if (!single) continue;
+    std::vector<int>& claimed = single->claimed_;
+    claimed.erase(std::remove(claimed.begin(), claimed.end(), touch.id), claimed.end());
+  }
   return deliverTo<TouchListener>([&](TouchListener& listener) {
     std::vector<int>& claimed = listener.claimed_;
-    const auto claim = std::find(claimed.begin(), claimed.end(), touch.id);
-    const bool hadClaimed = claim != claimed.end();
-    if (hadClaimed && phase != TouchPhase::Moved) claimed.erase(claim);
-
     if (phase == TouchPhase::Began) {
       const auto began = listener.began;
       if (!began || !began(touch)) return false;
       claimed.push_back(touch.id);
     } else {
-      if (!hadClaimed) return false;
+      if (std::find(claimed.begin(), claimed.end(), touch.id) == claimed.end()) return false;
       callIfSet(afterBeginning(listener, phase), touch);
     }
     return listener.swallows;

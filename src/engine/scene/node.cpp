@@ -20,6 +20,7 @@ std::uint8_t modulate(std::uint8_t a, std::uint8_t b) { return static_cast<std::
 Node::Node() = default;
 
 Node::~Node() {
+  stopAllActions();  // whoever else holds one of them must not find this node as its target
   if (scheduled_) stage().scheduler().removeAll(this);
   for (Node* part : parts_) part->parent_ = nullptr;
   for (Node* child : children_) child->parent_ = nullptr;

@@ -81,9 +81,11 @@ void Node::removeChild(Node* child, Cleanup cleanup) {
   child->retain();
   child->autorelease();
 
+  // A hook may give the child a new parent, in whose care it is from then on.
   child->startExiting();
-  child->exit();
-  if (cleanup == Cleanup::Yes) child->cleanup();
+  if (child->parent_ == this) child->exit();
+  const bool hasMoved = child->parent_ && child->parent_ != this;
+  if (cleanup == Cleanup::Yes && !hasMoved) child->cleanup();
 
   const auto place = std::find(children_.begin(), children_.end(), child);
   if (place == children_.end()) return;

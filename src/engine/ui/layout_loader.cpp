@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/log.h"
+#include "engine/render/json_values.h"
 #include "engine/ui/atlas_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
@@ -18,7 +19,7 @@ namespace {
 
 // No sane layout comes near these; they keep a damaged one from exhausting the machine.
 constexpr int kMaxDepth = 32;
-constexpr double kMaxNumber = 1e5;
+constexpr float kMaxSide = 1e5;
 constexpr float kMaxFontSize = 500;
 
 // One widget's entry. A key of the wrong type reads as absent.
@@ -34,16 +35,11 @@ class Entry {
   bool flag(const char* key, bool absent) const {
     return (*this)[key].isBool() ? (*this)[key].asBool() : absent;
   }
-  float number(const char* key, float absent) const { return toNumber((*this)[key], absent); }
+  float number(const char* key, float absent) const { return numberOr((*this)[key], absent); }
   int integer(const char* key, int absent) const {
     return static_cast<int>(number(key, static_cast<float>(absent)));
   }
-  // Two numbers of a list, from index `first` on; a lone number counts for both.
-  Vec2 pair(const char* key, Vec2 absent = {0, 0}, int first = 0) const {
-    const Json::Value& value = (*this)[key];
-    if (!value.isArray()) return {toNumber(value, absent.x), toNumber(value, absent.y)};
-    return {toNumber(value[first], absent.x), toNumber(value[first + 1], absent.y)};
-  }
+  Vec2 pair(const char* key, Vec2 absent = {0, 0}) const { return pairOr((*this)[key], absent); }
   std::optional<Color> color(const char* key) const {
     std::string hex = text(key);
     if (hex.size() == 6) hex += "FF";
@@ -55,11 +51,6 @@ class Entry {
   }
 
  private:
-  static float toNumber(const Json::Value& value, float absent) {
-    return value.isNumeric() ? static_cast<float>(std::clamp(value.asDouble(), -kMaxNumber, kMaxNumber))
-                             : absent;
-  }
-
   const Json::Value& json_;
 };
 
@@ -69,7 +60,8 @@ Kind* withPicture(const Entry& entry) {
                                                      : Picture::frame(entry.text("frame")));
   if (entry["slice"].isArray()) {
     const Vec2 leftTop = entry.pair("slice");
-    const Vec2 centre = widget->size().toVec() - leftTop - entry.pair("slice", {0, 0}, 2);
+    const Vec2 rightBottom{numberAt(entry["slice"], 2, 0), numberAt(entry["slice"], 3, 0)};
+    const Vec2 centre = widget->size().toVec() - leftTop - rightBottom;
     widget->setSliceCentre(Rect{leftTop, {centre.x, centre.y}});
   }
   return widget;
@@ -129,7 +121,7 @@ void place(Widget& widget, const Entry& entry, Size parentSize) {
   const Vec2 stretch = entry.pair("stretch");
   if (!entry["size"].isNull() || !entry["stretch"].isNull()) {
     const Vec2 size = entry.pair("size") + stretch * parentSize.toVec();
-    const auto side = [](float length) { return std::clamp(length, 0.f, static_cast<float>(kMaxNumber)); };
+    const auto side = [](float length) { return std::clamp(length, 0.f, kMaxSide); };
     widget.setSize({side(size.x), side(size.y)});
   }
   widget.setPin(pin);

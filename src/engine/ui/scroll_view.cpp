@@ -42,7 +42,7 @@ void ScrollView::setDirection(Direction direction) {
 void ScrollView::addItem(Widget* item) {
   if (!item) return;
   container_->addChild(item);
-  items_.push_back(item);
+  items_.emplace_back(item);
   requestLayout();
 }
 
@@ -50,6 +50,13 @@ void ScrollView::removeAllItems() {
   container_->removeAllChildren();
   items_.clear();
   requestLayout();
+}
+
+std::vector<Widget*> ScrollView::items() const {
+  std::vector<Widget*> present;
+  std::copy_if(items_.begin(), items_.end(), std::back_inserter(present),
+               [this](const Widget* item) { return item->parent() == container_; });
+  return present;
 }
 
 Widget* ScrollView::container() {
@@ -73,6 +80,8 @@ float ScrollView::maxOffset() const {
 
 void ScrollView::doLayout() {
   Panel::doLayout();
+  const std::vector<Widget*> present = items();
+  items_.assign(present.begin(), present.end());
   const bool vertical = direction_ == Direction::Vertical;
   const float length = maxOffset() + viewLength();
   container_->setSize(vertical ? Size{width(), length} : Size{length, height()});

@@ -12,6 +12,7 @@ enum class ScrollEvent { ContainerMoved, AutoScrollEnded };
 
 // A clipping panel whose items lie in a row in a container that is dragged along one axis.
 // While its touch flag is on, as it is at first, a drag that began on a widget inside scrolls it too.
+// Its clone is a plain panel that shows the same and does not scroll.
 class ScrollView : public Panel {
  public:
   Direction direction() const { return direction_; }
@@ -20,15 +21,15 @@ class ScrollView : public Panel {
   void setBounces(bool bounces) { bounces_ = bounces; }
   void whenScrolled(std::function<void(ScrollEvent)> handler) { scrollHandler_ = std::move(handler); }
 
-  // Items follow each other from the left or from the top.
+  // Items follow each other from the left or from the top. One that is removed from its parent is no
+  // item any more, and its gap closes at the next layout.
   void addItem(Widget* item);
   void removeAllItems();
-  const std::vector<Widget*>& items() const { return items_; }
+  std::vector<Widget*> items() const;
 
   // At least as large as the view. Its x is 0 at the left end; its y is 0 at the bottom end, and
   // the view's height less its own at the top.
   Widget* container();
-  bool isAutoScrolling() const { return gliding_; }
   // To the top, or to the left end.
   void jumpToStart();
 
@@ -75,8 +76,8 @@ class ScrollView : public Panel {
   void setOffset(float offset);
   void notify(ScrollEvent event);
 
-  Widget* container_;
-  std::vector<Widget*> items_;
+  Ref<Widget> container_;
+  std::vector<Ref<Widget>> items_;
   Direction direction_;
   bool bounces_ = false;
   bool dragging_ = false;
@@ -91,9 +92,6 @@ class ScrollView : public Panel {
 class ListView : public ScrollView {
  public:
   ListView() : ScrollView(Direction::Vertical) {}
-
- protected:
-  Widget* cloneContent() const override { return make<ListView>(); }
 };
 
 // Pages of the view's size side by side; a drag settles on one of them.
@@ -110,7 +108,6 @@ class PageView : public ScrollView {
 
  protected:
   void handleReleaseLogic(const Touch& touch) override;
-  Widget* cloneContent() const override { return make<PageView>(); }
   // For a subclass that moves its pages itself.
   void setCurrentPage(long index) { currentPage_ = index; }
 

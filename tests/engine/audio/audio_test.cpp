@@ -33,6 +33,15 @@ TEST_F(AudioTest, OnlyASoundThatPlaysOutCallsBack) {
   EXPECT_THAT(finished, ElementsAre(plain, paused, looping));
 }
 
+TEST_F(AudioTest, ACallBackMayNameASoundThatEndedInTheSameFrame) {
+  writeAsset("a.ogg", "");
+  const int first = audio().play("a.ogg");
+  const int second = audio().play("a.ogg");
+  audio().setFinishCallback(first, [&](int, const std::string&) { audio().pause(second); });
+  advance(2);
+  EXPECT_FALSE(sounds().back().paused) << "the output was given an id that it had already given up";
+}
+
 TEST_F(AudioTest, AMissingFileIsCountedAndHasNoId) {
   audio().preload("gone.ogg");
   EXPECT_EQ(audio().play("gone.ogg"), engine::Audio::kNoId);
