@@ -156,6 +156,14 @@ TEST_F(WidgetTest, ADamagedLayoutIsReportedAndAWrongKeyIgnored) {
   EXPECT_THAT(missingResources(), testing::ElementsAre("absent.csb"));
 }
 
+TEST_F(WidgetTest, NestedStretchesDoNotOutgrowTheRoot) {
+  std::string layout = R"({"type": "text", "name": "inmost", "text": "a", "stretch": [1, 0]})";
+  for (int depth = 0; depth < 10; ++depth) layout = R"({"stretch": 1e5, "children": [)" + layout + "]}";
+  Panel* root = parseLayout(layout);
+  root->setSize({200, 200});
+  EXPECT_EQ(root->find("inmost")->size(), (Size{200, 0}));
+}
+
 TEST_F(WidgetTest, ATextFollowsItsLabelUntilItHasABox) {
   useGameAssets();
   Text* text = show(make<Text>("Pelmora", "Amaranth-Bold.ttf", 20));

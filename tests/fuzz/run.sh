@@ -11,14 +11,18 @@ targets=("${@:2}")
 fuzz() {
   local seconds=$1 target=$2
   local programs=build/fuzz/tests/fuzz run=build/fuzz/runs/$target
+  local seeds longest
+  mapfile -t seeds <"$programs/$target.seeds"
   mkdir -p "$run/corpus"
-  xargs -d '\n' cp -t "$run/corpus" <"$programs/$target.seeds"
+  cp "${seeds[@]}" "$run/corpus"
+  longest=$(stat -c %s "${seeds[@]}" | sort -n | tail -n 1)
   # The dictionary is the words of the seeds.
-  xargs -d '\n' grep -ahoE '[A-Za-z_][A-Za-z0-9_.]{1,40}' <"$programs/$target.seeds" | sort -u |
-    sed 's/.*/"&"/' >"$run/words"
+  grep -ahoE '[A-Za-z_][A-Za-z0-9_.]{1,40}' "${seeds[@]}" | sort -u | sed 's/.*/"&"/' >"$run/words"
   # The game's throw-away folders go into memory, where a synced write costs nothing.
+  # Leaks are looked for once, at the end: the game's caches would set off a search after most inputs.
   if TMPDIR=/dev/shm nice "$programs/fuzz_$target" "$run/corpus" -dict="$run/words" -max_total_time="$seconds" \
-    -timeout=60 -artifact_prefix="$run/" >"$run/log" 2>&1; then
+    -max_len=$((longest * 2)) -timeout=60 -detect_leaks=0 -print_funcs=0 -artifact_prefix="$run/" \
+    >"$run/log" 2>&1; then
     echo "$target: $(grep '^Done' "$run/log")"
   else
     echo "$target: FAILED, see $run/log"

@@ -118,7 +118,9 @@ Widget* makePanel(const Entry& entry) {
 
 void place(Widget& widget, const Entry& entry, Size parentSize) {
   const Vec2 pin = entry.pair("pin");
-  const Vec2 stretch = entry.pair("stretch");
+  // Shares above 1 would multiply from parent to child, until a size is no longer a number.
+  const Vec2 asked = entry.pair("stretch");
+  const Vec2 stretch{std::clamp(asked.x, 0.f, 1.f), std::clamp(asked.y, 0.f, 1.f)};
   if (!entry["size"].isNull() || !entry["stretch"].isNull()) {
     const Vec2 size = entry.pair("size") + stretch * parentSize.toVec();
     const auto side = [](float length) { return std::clamp(length, 0.f, kMaxSide); };
