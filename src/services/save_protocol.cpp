@@ -89,7 +89,8 @@ bool Kesto_SavaDataListener::adoptLocalCopy() {
 }
 
 bool Kesto_SavaDataListener::adoptCloudCopy() {
-  m_nCurrentVersion = m_nNetVersion;
+  // Below the local version, which is 0 for a copy that was set aside, no save would be written.
+  m_nCurrentVersion = std::max(m_nLocalVersion, m_nNetVersion);
   if (!SXAWRD_setLsardndDataWithJson(m_sNetData)) return false;
   if (m_nLocalVersion < m_nNetVersion) SXAWRD_savaLsardndLocalData(m_nCurrentVersion, m_sNetData);
   return true;

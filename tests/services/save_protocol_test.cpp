@@ -78,6 +78,16 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
   }
 }
 
+TEST_F(SaveProtocol, SavingGoesOnFromACloudCopyWithANegativeVersion) {
+  playAs("ann");
+  settings().setText("ann", envelope(Notebook::kUnreadable, 34));
+  cloud = envelope("C", -50);
+  Notebook notebook;
+  notebook.SXAWRD_loadLsardndData();
+  notebook.SXAWRD_savaLsardndData();
+  EXPECT_EQ(settings().text("ann"), envelope("C", 1));
+}
+
 TEST_F(SaveProtocol, TheCloudGetsEveryTenthVersionAndNothingOfTheAnonymousPlayer) {
   Notebook anonymous;
   anonymous.SXAWRD_loadLsardndData();
