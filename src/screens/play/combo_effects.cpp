@@ -9,6 +9,7 @@
 #include "data/sounds.h"
 #include "engine/actions/actions.h"
 #include "engine/render/radial_progress.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 #include "play/game_play.h"
@@ -40,14 +41,21 @@ engine::Sprite* addHiddenCoin(engine::Node& layer, Vec2 position) {
   return coin;
 }
 
-void addCaption(engine::Node& coin, const std::string& text, int size, Vec2 anchor, Vec2 position) {
+engine::Node* addCaption(engine::Node& coin, const std::string& text, int size, Vec2 anchor, Vec2 position) {
   engine::Text* caption = screens::makeText(text, {screens::Font::Numbers, nullptr, size});
   caption->label()->setTextColor({248, 219, 179});
   // Without the outline it is lost against the ivory tiles.
-  caption->label()->setOutline({94, 52, 22}, 5);
+  caption->label()->setOutline({94, 52, 22}, 8);
   caption->setAnchor(anchor);
   caption->setPosition(position);
   coin.addChild(caption);
+  return caption;
+}
+
+// How far something this wide, centred on `x` of the layer, must move sideways to show whole.
+float shiftIntoView(const engine::Node& layer, float x, float width) {
+  const engine::Rect view = layer.toWorld().inverse().apply(engine::stage().visibleRect());
+  return std::max(0.f, view.left() - (x - width / 2)) + std::min(0.f, view.right() - (x + width / 2));
 }
 
 engine::Action* glimpse(float holdSeconds) {
@@ -136,8 +144,9 @@ float SORVEK_UIGamePlay::SXAWRD_playLsardndAddBatterAnimation(int coins, Vec2 fr
   engine::Node& layer = *m_pGamePlay->m_pTopAnimateLayer;
   engine::Sprite* coin = addHiddenCoin(layer, from);
   if (m_nBatterLevel >= kAnnouncedComboLevel) {
-    addCaption(*coin, screens::formatOneNumber(gameData().text("combo"), m_nBatterLevel), 120,
-               engine::kCentre, {60, coin->height() + 80});
+    const std::string text = screens::formatOneNumber(gameData().text("combo"), m_nBatterLevel);
+    engine::Node* caption = addCaption(*coin, text, 120, engine::kCentre, {60, coin->height() + 80});
+    caption->setX(caption->position().x + shiftIntoView(layer, from.x, caption->width()));
   }
   addCaption(*coin, std::to_string(coins) + "!!", 80, {0, 0.5f}, {coin->width() - 5, coin->height() / 2});
   fanOutCoins(layer, from, delay);
