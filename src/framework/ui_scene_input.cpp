@@ -6,9 +6,19 @@
 #include "core/time_tools.h"
 #include "core/truncate.h"
 #include "engine/scene/stage.h"
+#include "framework/ui_manager.h"
 #include "framework/ui_scene.h"
 
 namespace Vantor {
+namespace {
+
+// Input can still arrive in the frame in which a scene is left. Whatever it opened would land on the next one.
+bool isBeingLeft(const Kesto_UIScene* scene) {
+  const Kesto_UIScene* current = Kesto_UIManager::getInstance()->SXAWRD_getLsardndNowScene();
+  return current && current != scene;
+}
+
+}  // namespace
 
 void Kesto_UIScene::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) {
   Scene::visit(renderer, parentToWorld);
@@ -47,7 +57,7 @@ void Kesto_UIScene::SXAWRD_setLsardndTouchDeltTime(float seconds) {
 }
 
 void Kesto_UIScene::SXAWRD_touchLsardndOnBegan(const engine::Touches& touches) {
-  if (!acceptTouchTime()) return;
+  if (isBeingLeft(this) || !acceptTouchTime()) return;
   if (m_nTouchOwner != kNoScreen && m_nTouchOwner != focusId()) {
     const bool ownerHasLeft = !hasScreen(m_nTouchOwner);
     m_nTouchOwner = kNoScreen;
@@ -67,6 +77,7 @@ void Kesto_UIScene::SXAWRD_touchLsardndOnMoved(const engine::Touches& touches) {
 }
 
 void Kesto_UIScene::SXAWRD_touchLsardndOnEnded(const engine::Touches& touches) {
+  if (isBeingLeft(this)) return SXAWRD_touchLsardndOnCanceled(touches);
   if (const auto screen = endTouch()) screen->onTouchesEnded(touches);
 }
 
@@ -110,6 +121,7 @@ engine::Ref<UIScreen> Kesto_UIScene::touchReceiver() {
 }
 
 engine::Ref<UIScreen> Kesto_UIScene::keyReceiver() const {
+  if (isBeingLeft(this)) return nullptr;
   UIScreen* screen = focusedChild();
   return screen && screen->isReadyForInput() && screen->SXAWRD_getLsardndIsKeyEnable() ? screen : nullptr;
 }

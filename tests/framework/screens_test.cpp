@@ -87,6 +87,17 @@ class Screens : public EngineTest {
   Page* page = Page::named("page");
 };
 
+TEST_F(Screens, ASceneTakesNoInputOnceTheNextHasBeenOpened) {
+  finger(TouchPhase::Began, kBeside);
+  ui->SXAWRD_openLsardndScene(Page::named("next"));
+  finger(TouchPhase::Ended, kBeside);
+  backKey(true);
+  backKey(false);
+  EXPECT_EQ(news(), Heard{});
+  step();
+  EXPECT_EQ(tapAndGoBack(), (Heard{"next tap", "next back"}));
+}
+
 TEST_F(Screens, OnlyTheTopmostCompleteScreenGetsInput) {
   EXPECT_EQ(tapAndGoBack(), (Heard{"page tap", "page back"}));
   Dialog* lower = showDialog("lower");

@@ -12,6 +12,7 @@
 #include "engine/text/atlas_label.h"
 #include "engine/text/label.h"
 #include "play/game_play.h"
+#include "screens/hub/scene_transition.h"
 #include "screens/play/ready_dialog.h"
 
 namespace playtest {
@@ -96,6 +97,7 @@ void WatchedGame::inspect() {
   Faults faults;
   for (const engine::MessageBox& box : messageBoxes()) faults.push_back("message box: " + box.text);
   for (const std::string& name : engine::missingResources()) faults.push_back("missing resource " + name);
+  if (page<SORVEK_UINext>()) faults.push_back("shown over the transition");
   if (screen_ != Screen::Loading) {
     checkStoredNumbers(engine::parseJson(saveRecord().SXAWRD_getLsardndJsonData()).value(), "", faults);
     if (saveRecord().SXAWRD_getLsardndActiveStage() < logbook_.savedLevel) faults.push_back("a win is lost");
