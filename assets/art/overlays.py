@@ -35,7 +35,7 @@ def end_strap(name, held):
 
 def wrapper_band():
     face = box(6.5, 6.5, 91, 123, 10)
-    return fill(face, SILK, 0.3) + stroke(face, PLUM.dark, 9) + stroke(face, SILK, 6)
+    return fill(face, SILK, 0.16) + stroke(face, PLUM.dark, 9) + stroke(face, SILK, 6)
 
 
 def chain(length):

@@ -6,6 +6,7 @@
 #include "desktop/host/video_placeholder.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/text/label.h"
 #include "services/advertise.h"
 #include "services/common_info.h"
@@ -22,6 +23,7 @@ class DesktopHostTest : public ServicesTest {
  protected:
   DesktopHostTest() {
     useGameAssets();
+    for (const char* sheet : {"UI.plist", "common.plist"}) engine::spriteFrames().addSheet(sheet);
     gameData().SXAWRD_initLsardndConfigs();
     gameData().loadLanguage("en");
     engine::stage().view().setDesignSize({1200, 2133}, engine::stage().view().frameSize());

@@ -5,15 +5,19 @@
 
 #include "data/game_data.h"
 #include "engine/render/color_layer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 
 namespace desktop {
 namespace {
 
-constexpr engine::Size kButtonSize{420, 130};
-constexpr engine::Size kButtonTextSize{380, 110};
-constexpr float kButtonFontSize = 58;
+constexpr engine::Size kButtonSize{460, 160};
+constexpr engine::Rect kButtonStretch{{60, 56}, {80, 20}};
+constexpr engine::Size kButtonTextSize{390, 110};
+constexpr engine::Color kButtonTextEdge{20, 104, 74, 255};
+constexpr float kButtonFontSize = 66;
+constexpr float kButtonFaceLift = 5;
 
 }  // namespace
 
@@ -32,10 +36,17 @@ void Overlay::addOnTop(engine::Node* node, float y) {
   addChild(node);
 }
 
-engine::Node* Overlay::addBox(engine::Color color, engine::Size size, float y) {
-  auto* box = engine::create<engine::ColorLayer>(color, size);
-  addOnTop(box, y);
-  return box;
+void Overlay::addGround(engine::Color color) {
+  addOnTop(engine::create<engine::ColorLayer>(color, engine::stage().visibleRect().size), 0);
+}
+
+engine::Node* Overlay::addPicture(const std::string& frame, engine::Size size, float y,
+                                  std::optional<engine::Rect> stretching) {
+  engine::Sprite* picture = engine::Sprite::fromSheet(frame);
+  picture->setNineSlice(stretching);
+  picture->setSize(size);
+  addOnTop(picture, y);
+  return picture;
 }
 
 engine::Label* Overlay::addText(const std::string& text, engine::Color color, float fontSize,
@@ -49,9 +60,10 @@ engine::Label* Overlay::addText(const std::string& text, engine::Color color, fl
 }
 
 void Overlay::addButton(const std::string& title, float y) {
-  button_ = addBox(kJade, kButtonSize, y);
+  button_ = addPicture("button_jade.png", kButtonSize, y, kButtonStretch);
   button_->setName(kButtonName);
-  addText(title, kIvory, kButtonFontSize, kButtonTextSize, y);
+  addText(title, kIvory, kButtonFontSize, kButtonTextSize, y + kButtonFaceLift)
+      ->setOutline(kButtonTextEdge, 4);
 }
 
 bool Overlay::hitsButton(engine::Vec2 point) const {

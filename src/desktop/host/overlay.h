@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/events.h"
@@ -21,7 +22,7 @@ class Overlay : public engine::Node {
 
  protected:
   static constexpr engine::Color kLacquer{14, 46, 44, 255};
-  static constexpr engine::Color kJade{38, 122, 102, 255};
+  static constexpr engine::Color kWood{94, 52, 22, 255};
   static constexpr engine::Color kGold{232, 190, 98, 255};
   static constexpr engine::Color kIvory{250, 244, 226, 255};
 
@@ -29,7 +30,10 @@ class Overlay : public engine::Node {
   bool cover();
 
   // Each is centred at that height and drawn over the earlier ones.
-  engine::Node* addBox(engine::Color color, engine::Size size, float y = 0);
+  void addGround(engine::Color color);  // over the whole screen
+  // A frame of the game's sheets. With a `stretching` part it is drawn in nine slices.
+  engine::Node* addPicture(const std::string& frame, engine::Size size, float y,
+                           std::optional<engine::Rect> stretching = {});
   engine::Label* addText(const std::string& text, engine::Color color, float fontSize, engine::Size box,
                          float y);
   void addButton(const std::string& title, float y);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "data/game_data.h"
-#include "engine/scene/stage.h"
 #include "engine/text/label.h"
 
 namespace desktop {
@@ -18,11 +17,13 @@ bool VideoPlaceholder::show(Ended ended) {
 
 void VideoPlaceholder::build() {
   constexpr float kTextWidth = 960;
-  addBox(kLacquer, engine::stage().visibleRect().size);
-  addText(gameData().text("host_video_title"), kGold, 84, {kTextWidth, 140}, 480);
-  addText(gameData().text("host_video_text"), kIvory, 52, {kTextWidth, 240}, 280);
-  countdown_ = addText({}, kIvory, 220, {kTextWidth, 320}, -40);
-  addButton(gameData().text("host_video_skip"), -460);
+  addGround(kLacquer);
+  addPicture("icon_mascot.png", {300, 300}, 610);
+  addText(gameData().text("host_video_title"), kGold, 84, {kTextWidth, 140}, 390);
+  addText(gameData().text("host_video_text"), kIvory, 52, {kTextWidth, 240}, 220);
+  addPicture("round_ivory.png", {320, 320}, -110);
+  countdown_ = addText({}, kWood, 170, {kTextWidth, 320}, -103);
+  addButton(gameData().text("host_video_skip"), -480);
   update(0);
   scheduleUpdate();
 }

@@ -40,7 +40,7 @@ struct Remedy {
 };
 
 constexpr Remedy kBomb{"poker_gold_small-02.png",
-                       {Font::Words, Common::m_sTextInfoIDBtnBombInGameOver, kTitleSize},
+                       {Font::Numbers, Common::m_sTextInfoIDBtnBombInGameOver, kTitleSize},
                        Common::m_nGameGiveBombPrice,
                        &SORVEK_UserData::SXAWRD_getLsardndPropsBombCount,
                        &SORVEK_UserData::SXAWRD_addLsardndPropsBombCount};
