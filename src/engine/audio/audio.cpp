@@ -17,8 +17,14 @@ float limited(float volume) { return volume > 0 ? std::min(volume, 1.0f) : 0.0f;
 }  // namespace
 
 void Audio::preload(const std::string& file) {
-  const std::string path = files().fullPath(file);
-  if (path.empty() || !output().load(path)) reportMissing("sound", file);
+  if (!files().exists(file)) return reportMissing("sound", file);
+  toPreload_.push_back(file);
+}
+
+void Audio::preloadNext() {
+  if (toPreload_.empty()) return;
+  if (!output().load(files().fullPath(toPreload_.front()))) reportMissing("sound", toPreload_.front());
+  toPreload_.pop_front();
 }
 
 int Audio::play(const std::string& file, bool loop, float volume) {
@@ -68,7 +74,9 @@ void Audio::stopAll() {
 }
 
 void Audio::update() {
-  // All are forgotten before the first call-back, which may name any of them: the output no longer knows them.
+  preloadNext();
+  // All are forgotten before the first call-back, which may name any of them: the output no longer knows
+  // them.
   std::map<int, Playing> ended;
   for (const int id : output().takeFinished()) ended.insert(playing_.extract(id));
   for (const auto& [id, sound] : ended) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@ class Audio {
   static constexpr int kNoId = -1;
   using FinishCallback = std::function<void(int id, const std::string& file)>;
 
+  // Files are decoded in turn, one a frame, so that a long list does not hold up the first picture.
   void preload(const std::string& file);
 
   // Volumes run from 0 to 1. A missing or damaged file is reported and answers kNoId.
@@ -30,7 +32,8 @@ class Audio {
   void resumeAll();
   void stopAll();
 
-  // Forgets the sounds that have ended and runs their call-backs. The platform calls it every frame.
+  // Preloads a file, forgets the sounds that have ended and runs their call-backs. The platform calls it
+  // every frame.
   void update();
 
  private:
@@ -39,6 +42,9 @@ class Audio {
     FinishCallback finished;
   };
 
+  void preloadNext();
+
+  std::deque<std::string> toPreload_;
   std::map<int, Playing> playing_;
   int lastId_ = 0;
 };

@@ -50,4 +50,19 @@ TEST_F(AudioTest, AMissingFileIsCountedAndHasNoId) {
   EXPECT_TRUE(sounds().empty());
 }
 
+TEST_F(AudioTest, PreloadsOneFileAFrameAndReportsADamagedOne) {
+  struct : engine::Platform, engine::AudioOutput {
+    AudioOutput& audioOutput() override { return *this; }
+    bool load(const std::string&) override { return false; }
+  } refusingDevice;
+  for (const char* name : {"first.ogg", "second.ogg"}) {
+    writeAsset(name, "");
+    audio().preload(name);
+  }
+  refusingDevice.runFrame(0);
+  EXPECT_THAT(engine::missingResources(), ElementsAre("first.ogg"));
+  refusingDevice.runFrame(0);
+  EXPECT_THAT(engine::missingResources(), ElementsAre("first.ogg", "second.ogg"));
+}
+
 }  // namespace
