@@ -32,7 +32,8 @@ struct Copy {
 Copy unpack(const std::string& stored) {
   if (stored.empty()) return {};
   const std::optional<Json::Value> json = engine::parseJson(stored);
-  // The parser stops after the first value, so what is left of a broken text may pass for a string or a number.
+  // The parser stops after the first value, so what is left of a broken text may pass for a string or a
+  // number.
   if (!json || !json->isObject()) return {Copy::Kind::Damaged, 0, {}};
   const Json::Value& version = engine::jsonMember(*json, kVersionKey);
   const Json::Value& data = engine::jsonMember(*json, kDataKey);

@@ -17,9 +17,22 @@ namespace {
 constexpr const char* kDigits = "0123456789";
 constexpr unsigned kMostExchanges = 8;
 constexpr unsigned kSmallNumbers = 64;  // covers the tile ids of the seed maps
-constexpr const char* kExtremes[] = {
-    "0",    "-1",   "0.001", "255",         "9999",       "100000",      "2147483647",           "-2147483648",
-    "1e30", "1e39", "-1e30", "4294967296", "2147483646", "1e-30", "9223372036854775807", "-9223372036854775808"};
+constexpr const char* kExtremes[] = {"0",
+                                     "-1",
+                                     "0.001",
+                                     "255",
+                                     "9999",
+                                     "100000",
+                                     "2147483647",
+                                     "-2147483648",
+                                     "1e30",
+                                     "1e39",
+                                     "-1e30",
+                                     "4294967296",
+                                     "2147483646",
+                                     "1e-30",
+                                     "9223372036854775807",
+                                     "-9223372036854775808"};
 
 void exchangeNumber(std::string& text, std::minstd_rand& random) {
   std::vector<std::size_t> starts;
@@ -31,8 +44,9 @@ void exchangeNumber(std::string& text, std::minstd_rand& random) {
   const std::size_t start = starts[random() % starts.size()];
   const std::size_t length = text.find_first_not_of(kDigits, start) - start;
   const bool isExtreme = random() % 4 == 0;
-  text.replace(start, length,
-               isExtreme ? kExtremes[random() % std::size(kExtremes)] : std::to_string(random() % kSmallNumbers));
+  text.replace(
+      start, length,
+      isExtreme ? kExtremes[random() % std::size(kExtremes)] : std::to_string(random() % kSmallNumbers));
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ Widget* build(const Json::Value& json, Size parentSize, int depth) {
       {"button", makeButton},
       {"text", makeText},
       {"bar", makeBar},
-{"atlas", makeAtlas},
+      {"atlas", makeAtlas},
   };
   const Entry entry(json);
   const auto maker = kMakers.find(entry.text("type", "panel"));

@@ -17,9 +17,7 @@ constexpr Rect kScreen{{0, 0}, {200, 200}};
 
 ClippingNode* clipped(Node* content, Rect area) {
   auto* stencil = create<DrawNode>();
-  stencil->addPolygon(
-      {area.origin, {area.left(), area.top()}, {area.right(), area.top()}, {area.right(), area.bottom()}},
-      kBlack);
+  stencil->addRect(area, kBlack);
   auto* clip = create<ClippingNode>(stencil);
   clip->addChild(content);
   return clip;

@@ -36,10 +36,11 @@ void requireSaveToSurvive() {
   saveRecord().SXAWRD_savaLsardndData();
   SORVEK_UserData reloaded;
   reloaded.SXAWRD_loadLsardndData();
-  require(reloaded.SXAWRD_getLsardndCurrentCoin() == saveRecord().SXAWRD_getLsardndCurrentCoin() &&
-              reloaded.SXAWRD_getLsardndActiveStage() == saveRecord().SXAWRD_getLsardndActiveStage() &&
-              reloaded.SXAWRD_getLsardndHeightStarsCount() == saveRecord().SXAWRD_getLsardndHeightStarsCount(),
-          "the next start does not find what was saved");
+  require(
+      reloaded.SXAWRD_getLsardndCurrentCoin() == saveRecord().SXAWRD_getLsardndCurrentCoin() &&
+          reloaded.SXAWRD_getLsardndActiveStage() == saveRecord().SXAWRD_getLsardndActiveStage() &&
+          reloaded.SXAWRD_getLsardndHeightStarsCount() == saveRecord().SXAWRD_getLsardndHeightStarsCount(),
+      "the next start does not find what was saved");
 }
 
 }  // namespace
