@@ -3,7 +3,9 @@
 #include "data/level_state.h"
 #include "data/save_record.h"
 #include "data/sounds.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
 #include "play/game_play.h"
 #include "playtest/driver/board_state.h"
 #include "screens/hub/free_ladder.h"
@@ -13,6 +15,12 @@ namespace {
 
 using testing::AnyOf;
 using testing::ElementsAre;
+
+void collectTexts(engine::Node& node, const std::string& wording, std::vector<engine::Rect>& found) {
+  const auto* text = dynamic_cast<engine::Text*>(&node);
+  if (text && text->text() == wording) found.push_back(node.worldBounds());
+  for (engine::Node* child : node.children()) collectTexts(*child, wording, found);
+}
 
 class Hud : public Journey {
  public:
@@ -61,6 +69,21 @@ TEST_F(Hud, ComboPaysMoreWithEachMoveUpToLevelTenAndEveryFifthEarnsCoinsOnLevelO
   EXPECT_EQ(textOf("Label_Coin"), "12,074");
   EXPECT_EQ(textOf("Label_Score"), "Score:6700");
   EXPECT_EQ(timesHeard(Sound::CoinArrive), 40);
+}
+
+TEST_F(Hud, OnlyAMoveAnnouncesTheComboAndItsCaptionStaysOnTheScreen) {
+  open(2);
+  makeMoves(4);
+  const engine::Rect screen = engine::stage().visibleRect();
+  for (const bool isMove : {true, false}) {
+    hud().SXAWRD_addLsardndBatterCoin({screen.left(), screen.centre().y}, isMove, 0, false, true, false);
+  }
+  advance(0.4f);
+
+  std::vector<engine::Rect> captions;
+  collectTexts(*board(), "COMBO 5", captions);
+  ASSERT_EQ(captions.size(), 1u);
+  EXPECT_NEAR(captions[0].left(), screen.left(), 1);
 }
 
 TEST_F(Hud, ComboLapsesAfterThreeSecondsAndLosesItsSteps) {
