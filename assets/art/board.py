@@ -116,10 +116,10 @@ def stone_face():
 def selection():
     face = box(14, 14, 102, 134, 13)
     return (
-        blurred(stroke(face, GOLD.base, 12), 4)
-        + fill(face, GOLD.base, 0.2)
-        + stroke(face, AMBER.base, 8)
-        + stroke(face, GOLD.light, 4)
+        blurred(stroke(face, AMBER.base, 16), 3.5)
+        + fill(face, GOLD.base, 0.3)
+        + stroke(face, VERMILION.base, 10)
+        + stroke(face, GOLD.base, 3.5)
     )
 
 
