@@ -65,7 +65,7 @@ TEST(Loading, SpeaksTheSystemsLanguageAtFirstAndThenTheOneLastUsed) {
   playtest::Driver game({}, {"", "de"});
   ASSERT_TRUE(game.start());
   const auto word = [] { return SORVEK_UILoading::create()->find<engine::Label>("Label_Loading")->text(); };
-  EXPECT_EQ(word(), "Lädt");
+  EXPECT_EQ(word(), "Wird geladen");
   gameData().loadLanguage("en");
   EXPECT_EQ(word(), "Loading");
 }
