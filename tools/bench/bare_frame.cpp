@@ -39,7 +39,7 @@ void BareFrame::addQuad(Rect area, Rect source) {
   }
 }
 
-// Viewport and projection are those of the game's last frame.
+// Viewport, projection and attribute arrays are as the game's last frame left them.
 void BareFrame::draw() {
   glClear(GL_COLOR_BUFFER_BIT);
   programs().sprite().use();
