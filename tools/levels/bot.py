@@ -29,9 +29,9 @@ class Record(NamedTuple):
     def rescued_rate(self):
         return 100 * len(self.wins) / len(self.games)
 
-    @property
-    def usual_score(self):
-        return round(median(game["score"] for game in self.clean_wins or self.games))
+    def usual(self, figure):
+        """The median "score" or "moves" of the wins without props."""
+        return round(median(game[figure] for game in self.clean_wins or self.games))
 
 
 def play(playtest, map_path, first_seed, games):

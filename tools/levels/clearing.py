@@ -4,6 +4,8 @@ Where the game leaves something to chance, the worst is assumed: a lock opens wi
 match beside a crate or a bowling board uses up two of its neighbours.
 """
 
+from functools import cache
+
 from pieces import (
     CLOTHES,
     CRATE,
@@ -72,6 +74,24 @@ def waves(board):
 def held_for_ever(board):
     gone = waves(board)
     return [piece for piece in board.pieces if piece not in gone and piece.code != STONE]
+
+
+def blockers(board):
+    """Piece -> all that must go before it: what covers it, and whichever side is less work."""
+
+    @cache
+    def along(piece, side):
+        row = (other for other in board.beside[piece][side] if other.layer == piece.layer)
+        return frozenset().union(*({other} | over(other) | along(other, side) for other in row))
+
+    @cache
+    def over(piece):
+        return frozenset().union(*({other} | before(other) for other in board.above[piece]))
+
+    def before(piece):
+        return over(piece) | min(along(piece, LEFT), along(piece, RIGHT), key=len)
+
+    return {piece: before(piece) for piece in board.pieces}
 
 
 def winning_order(board, dice):

@@ -3,7 +3,7 @@
 from typing import Callable, NamedTuple
 
 import pieces as codes
-from clearing import can_leave, held_for_ever, waves
+from clearing import blockers, can_leave, held_for_ever, waves
 from pieces import RANDOM_FACE, WATCHED_SIDES, mirror_groups
 
 
@@ -30,7 +30,7 @@ def strapped(wrapper):
 class Feature(NamedTuple):
     code: str
     overlay: str
-    depth: float  # when the player should get to it, from 0 (at once) to 1 (last)
+    depth: float | None  # when the player should get to it, from 0 (at once) to 1 (last); None for a target
     fits: Callable = anywhere
 
 
@@ -41,10 +41,10 @@ FEATURES = {
     "full-wrappers": Feature(RANDOM_FACE, codes.FULL_WRAPPER, 0.4, strapped(codes.FULL_WRAPPER)),
     "side-wrappers": Feature(RANDOM_FACE, codes.SIDE_WRAPPER, 0.4, strapped(codes.SIDE_WRAPPER)),
     "end-wrappers": Feature(RANDOM_FACE, codes.END_WRAPPER, 0.3, strapped(codes.END_WRAPPER)),
-    "bears": Feature(codes.BEAR, "", 0.9, held),
-    "clothes": Feature(codes.CLOTHES, "", 0.8, held),
-    "medals": Feature(codes.MEDAL, "", 0.9, held),
-    "yellow-cards": Feature(codes.YELLOW_CARD, "", 0.9, held),
+    "bears": Feature(codes.BEAR, "", None, held),
+    "clothes": Feature(codes.CLOTHES, "", None, held),
+    "medals": Feature(codes.MEDAL, "", None, held),
+    "yellow-cards": Feature(codes.YELLOW_CARD, "", None, held),
     "keys": Feature(RANDOM_FACE, codes.KEY, 0.1),
     "locks": Feature(RANDOM_FACE, codes.LOCK, 0.5),
     "fireflies": Feature(RANDOM_FACE, codes.FIREFLY, 0.2, wedged),
@@ -57,8 +57,10 @@ FEATURES = {
     "hints": Feature(codes.HINT, "", 0.2),
 }
 
-# What speaks against a place, beside its being at the wrong depth.
-HIDDEN, CROWDED, LOPSIDED, WHIM = 0.6, 0.25, 0.1, 0.2
+TARGETS = {*codes.BEARS, *(feature.code for feature in FEATURES.values() if feature.depth is None)}
+
+# What speaks against a place. Being at the opposite depth counts 1.
+IDLE, HIDDEN, CROWDED, LOPSIDED, WHIM = 2, 0.6, 0.25, 0.1, 0.2
 
 
 def tiles_replaced(counts):
@@ -74,17 +76,31 @@ def _dress(group, code, overlay):
         piece.code, piece.overlay = code, overlay
 
 
-def _place_once(board, feature, most, least_visible, dice):
-    """Dresses the best mirror pair or single tile that leaves the board clearable; answers how many."""
+def _off_depth(board, depth):
     rounds = waves(board)
     last_round = max(rounds.values())
+    return {piece: abs(number / last_round - depth) for piece, number in rounds.items()}
+
+
+def _too_little_work(board):
+    """A level ends with its targets, so each should make the player clear tiles that the others do not."""
+    before = blockers(board)
+    needed = set().union(*(before[piece] for piece in board.with_code(*TARGETS)))
+    work = {piece: len(before[piece] - needed) for piece in board.pieces}
+    most_work = max(1, *work.values())
+    return {piece: IDLE * (1 - amount / most_work) for piece, amount in work.items()}
+
+
+def _place_once(board, feature, most, least_visible, dice):
+    """Dresses the best mirror pair or single tile that leaves the board clearable; answers how many."""
+    misfit = _too_little_work(board) if feature.depth is None else _off_depth(board, feature.depth)
     dressed = [piece for piece in board.pieces if not _is_plain(piece)]
 
     def drawback(group):
         piece = group[0]
         close = sum(abs(p.column - piece.column) <= 2 and abs(p.row - piece.row) <= 2 for p in dressed)
         return (
-            abs(rounds[piece] / last_round - feature.depth)
+            misfit[piece]
             + HIDDEN * (1 - board.visible_share(piece) ** 0.5)
             + CROWDED * close
             + LOPSIDED * (len(group) % 2 != most % 2)

@@ -12,19 +12,22 @@ SOURCE = Path(__file__).with_name("tuning.csv")
 
 # Far from the seeds on which the result is measured.
 FIRST_SEED = 100_000
-SEARCH_ROUNDS, SEARCH_GAMES, PROOF_GAMES = 2, 16, 32
+SEARCH_ROUNDS, SEARCH_GAMES, PROOF_GAMES = 3, 24, 48
 # In percent.
 MOST_BELOW_AIM = 8
-LEAST_RESCUED = 98
+LEAST_RESCUED = 97
 
-# Shares of the bot's usual score; it keeps its combo alive for most of a game.
-TWO_STARS, THREE_STARS = 0.45, 0.8
+# Shares of what combos add to the bot's usual score; it keeps its combo alive for most of a game.
+TWO_STARS, THREE_STARS = 0.3, 0.75
 # Half of a match without a combo. No tile leaves the board for less.
 LEAST_SCORE_PER_TILE = 50
+# For each tile that is left when the targets are met.
+SWEEP_SCORE = 250
 
 
 class Tuning(NamedTuple):
     planted: int
+    usual_moves: int
     usual_score: int
 
 
@@ -45,9 +48,18 @@ def least_winning_score(pieces):
     return LEAST_SCORE_PER_TILE * sum(piece.is_pairable for piece in pieces)
 
 
+def _score_without_combos(pieces, targets, moves):
+    tiles = sum(piece.is_pairable for piece in pieces)
+    swept = 0 if "GE" in targets else max(tiles - 2 * moves, 0)
+    return LEAST_SCORE_PER_TILE * (tiles - swept) + SWEEP_SCORE * swept
+
+
 def map_text(design, tuning):
     pieces = design.planted(tuning.planted).pieces
-    upper = (int(round(share * tuning.usual_score, -2)) for share in (TWO_STARS, THREE_STARS))
+    plain = _score_without_combos(pieces, design.level.targets, tuning.usual_moves)
+    upper = (
+        int(round(plain + share * (tuning.usual_score - plain), -2)) for share in (TWO_STARS, THREE_STARS)
+    )
     return tmx.text(pieces, design.level.targets, (least_winning_score(pieces), *upper))
 
 
@@ -59,7 +71,7 @@ def tune(design, playtest):
         nonlocal seed
         seed += games
         with tempfile.NamedTemporaryFile("w", suffix=".tmx") as trial:
-            trial.write(map_text(design, Tuning(planted, 0)))
+            trial.write(map_text(design, Tuning(planted, 0, 0)))
             trial.flush()
             return bot.play(playtest, trial.name, seed, games)
 
@@ -70,7 +82,7 @@ def tune(design, playtest):
     share = 1 if aim == 100 else (aim - 40) / 100
     for number in range(SEARCH_ROUNDS if aim < 100 else 0):
         miss = (aim - play(whole(share), SEARCH_GAMES).win_rate) / 100
-        share = max(share + miss / (number + 1.5), 0)
+        share = max(share + miss / (number + 1.25), 0)
 
     planted = whole(share)
     while True:
@@ -78,5 +90,5 @@ def tune(design, playtest):
         if planted == fours or (
             record.win_rate >= aim - MOST_BELOW_AIM and record.rescued_rate >= LEAST_RESCUED
         ):
-            return Tuning(planted, record.usual_score)
-        planted = min(planted + max(fours // 8, 1), fours)
+            return Tuning(planted, record.usual("moves"), record.usual("score"))
+        planted = min(planted + max(fours // 12, 1), fours)
