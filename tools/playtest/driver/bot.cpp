@@ -1,5 +1,7 @@
 #include "playtest/driver/bot.h"
 
+#include <climits>
+
 #include "board/graph.h"
 #include "board/tile.h"
 
@@ -33,15 +35,16 @@ int appealOf(const TileState& tile) {
 
 }  // namespace
 
-Move chooseMove(const BoardState& board, Dice& dice) {
+Move chooseMove(const BoardState& board, Dice& dice, Aim aim) {
   std::map<int, Move> reachable;
   for (const TileState& tile : board.tiles) {
     if (tile.isFree && tapPoint(board, tile)) reachable[tile.card].push_back(&tile);
   }
   Move best;
-  int bestAppeal = -1;
+  int bestAppeal = INT_MIN;
   const auto consider = [&](Move move, int appeal) {
     for (const TileState* tile : move) appeal += appealOf(*tile);
+    if (aim == Aim::Lose) appeal = -appeal;
     appeal += dice.below(kWhim);
     if (appeal <= bestAppeal) return;
     bestAppeal = appeal;

@@ -19,8 +19,11 @@ class Dice {
   std::mt19937 generator_;
 };
 
+// To lose, the bot takes the moves that free the least.
+enum class Aim { Win, Lose };
+
 // The tiles that a fair player would tap next: a pair, or one that acts alone; none when no move can be
 // reached. It sees the shape of the board and the faces of free tiles, and plans no further than this move.
-std::vector<const TileState*> chooseMove(const BoardState& board, Dice& dice);
+std::vector<const TileState*> chooseMove(const BoardState& board, Dice& dice, Aim aim = Aim::Win);
 
 }  // namespace playtest

@@ -100,8 +100,6 @@ void Driver::closeLevel() {
 
 SORVEK_GamePlay* Driver::board() const { return page<SORVEK_GamePlay>(); }
 
-bool Driver::isBoardStill() const { return board() && isStill(*board()); }
-
 void Driver::idle(int frames) {
   const bool wasBlind = engine::renderer().isBlind();
   engine::renderer().setBlind(true);
@@ -113,10 +111,11 @@ void Driver::idle(int frames) {
 bool Driver::awaitRest(float limitSeconds) {
   // Between two actions of its queue a tile stands still for a frame.
   constexpr int kStillFrames = 3;
-  const SORVEK_GamePlay& open = *board();
+  const engine::Weak<SORVEK_GamePlay> open = board();
   int stillFrames = 0;
-  return stepUntil([&] { return (stillFrames = isStill(open) ? stillFrames + 1 : 0) == kStillFrames; },
-                   limitSeconds);
+  return stepUntil(
+      [&] { return (stillFrames = open && isStill(*open) ? stillFrames + 1 : 0) == kStillFrames; },
+      limitSeconds);
 }
 
 Vantor::UIScreen* Driver::currentPage() const { return topmostChild<Vantor::Kesto_UILayer>(); }

@@ -50,8 +50,6 @@ class Driver : public engine::HeadlessPlatform {
   // What takes the input: an overlay of the host, or else the topmost dialog, or else the page.
   engine::Node* topNode() const;
   SORVEK_GamePlay* board() const;
-  // Whether the open board is in play and nothing on it moves in this frame.
-  bool isBoardStill() const;
   // Runs frames until the open board is in play and nothing on it moves; false when that does not come in
   // time.
   bool awaitRest(float limitSeconds = 30);

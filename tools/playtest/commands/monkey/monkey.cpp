@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "play/game_play.h"
 #include "play/game_record.h"
+#include "screens/hub/hub.h"
 
 namespace playtest {
 namespace {
@@ -23,7 +24,7 @@ constexpr int kDeedsInAMood = 60;
 
 constexpr int kLongestPause = 30;  // frames
 constexpr int kLongestWait = 150;  // frames
-constexpr int kPatience = 600;     // tries at finding a way on
+constexpr int kPatience = 300;     // tries at finding a way on
 constexpr int kSecondFinger = 1;
 
 bool isHub(Screen screen) {
@@ -44,6 +45,8 @@ void collectButtons(const engine::Node& node, std::vector<Vec2>& places) {
 }  // namespace
 
 void Monkey::play() {
+  constexpr int kDefeatistChance = 40;
+  aim_ = dice_.percent(kDefeatistChance) ? Aim::Lose : Aim::Win;
   changeNetwork();
   changeVideoResult();
   game_.start();
@@ -156,14 +159,15 @@ void Monkey::changeNetwork() {
 
 // What a player might do who wants to get on with the game.
 void Monkey::goOn() {
-  constexpr int kPlayChance = 40;
-  const Screen screen = game_.screen();
-  if (screen == Screen::Board) {
+  constexpr int kPurposeChance = 40;
+  if (game_.screen() == Screen::Board) {
     makeMove();
-  } else if (screen == Screen::Video || screen == Screen::Notice) {
-    dice_.percent(kPlayChance) ? pressBack() : wait();
-  } else if (!dice_.percent(kPlayChance) || !game_.press(isHub(screen) ? "Button_Start" : "Button_Retry")) {
+  } else if (!dice_.percent(kPurposeChance)) {
     tapButton();
+  } else if (game_.screen() == Screen::Video) {
+    wait();
+  } else if (!game_.press(game_.screen() == Screen::HubMain ? "Button_Start" : "Button_Retry")) {
+    pressBack();
   }
   game_.idle(1 + dice_.below(kLongestPause));
 }
@@ -171,7 +175,8 @@ void Monkey::goOn() {
 void Monkey::makeMove() {
   const BoardState state(*game_.board());
   std::vector<Vec2> points;
-  for (const TileState* tile : chooseMove(state, dice_)) points.push_back(tapPoint(state, *tile).value());
+  for (const TileState* tile : chooseMove(state, dice_, aim_))
+    points.push_back(tapPoint(state, *tile).value());
   for (const Vec2& point : points) game_.tapAt(point);
 }
 
@@ -179,32 +184,49 @@ void Monkey::makeMove() {
 void Monkey::proveNotStuck() {
   bool cameFromHub = false;
   for (int tries = 0; tries < kPatience; ++tries) {
-    const Screen screen = game_.screen();
-    if (cameFromHub && screen == Screen::Ready) return;
-    cameFromHub = isHub(screen);
-    if (screen == Screen::Board && game_.board()->isInPlay() && boardTakesMove()) return;
+    if (cameFromHub && game_.screen() == Screen::Ready) return;
+    if (game_.screen() == Screen::Board && proveBoardTakesMove()) return;
+    if (isHub(game_.screen())) proveHubComesToWait();
+    cameFromHub = isHub(game_.screen());
     goOn();
   }
-  throw std::runtime_error("stuck");
+  throw std::runtime_error("stuck: nothing leads on");
 }
 
-bool Monkey::boardTakesMove() {
-  constexpr int kStillFrames = 3;
-  constexpr int kLongestMotion = 60 * 60;  // frames
-  for (int frames = 0, still = 0; still < kStillFrames; ++frames) {
-    game_.step();
-    if (game_.screen() != Screen::Board) return false;
-    if (frames == kLongestMotion) throw std::runtime_error("the board does not come to rest");
-    still = game_.isBoardStill() ? still + 1 : 0;
-  }
-  const engine::Ref<SORVEK_GamePlay> board = game_.board();
-  Faults faults;
-  checkAtRest(*board, BoardState(*board), faults);
-  WatchedGame::require(faults);
+void Monkey::proveHubComesToWait() {
+  const auto isDone = [this] {
+    if (!isHub(game_.screen())) return true;
+    const std::string state = game_.page<SORVEK_UISelectLevel>()->SXAWRD_getLsardndNowStateName();
+    return state == "SceneWait" || state == "SceneGetTimeReward";
+  };
+  if (!game_.stepUntil(isDone)) throw std::runtime_error("stuck: the hub does not wait for the player");
+}
 
-  const std::size_t steps = board->history().stepCount();
-  makeMove();
-  return board->history().stepCount() > steps || !board->isInPlay();
+// False when something else comes up first. A tile that was left selected can spoil a try.
+bool Monkey::proveBoardTakesMove() {
+  constexpr int kTries = 10;
+  for (int tries = 0; tries < kTries; ++tries) {
+    if (!awaitBoardAtRest()) return false;
+    const engine::Ref<SORVEK_GamePlay> board = game_.board();
+    Faults faults;
+    checkAtRest(*board, BoardState(*board), faults);
+    WatchedGame::require(faults);
+
+    const std::size_t steps = board->history().stepCount();
+    makeMove();
+    if (board->history().stepCount() > steps || !board->isInPlay()) return true;
+  }
+  throw std::runtime_error("stuck: the board takes no move");
+}
+
+// False when a dialog or another scene comes first.
+bool Monkey::awaitBoardAtRest() {
+  constexpr int kLongestMotion = 60;  // seconds
+  for (int waited = 0; game_.screen() == Screen::Board; ++waited) {
+    if (waited == kLongestMotion) throw std::runtime_error("stuck: the board does not come to rest");
+    if (game_.awaitRest(1)) break;
+  }
+  return game_.screen() == Screen::Board;
 }
 
 }  // namespace playtest

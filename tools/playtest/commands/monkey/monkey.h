@@ -34,7 +34,9 @@ class Monkey {
   void goOn();
   void makeMove();
   void proveNotStuck();
-  bool boardTakesMove();
+  void proveHubComesToWait();
+  bool proveBoardTakesMove();
+  bool awaitBoardAtRest();
 
   engine::Vec2 anyPixel();
   engine::Vec2 anyButtonPixel();
@@ -45,6 +47,7 @@ class Monkey {
 
   WatchedGame& game_;
   Dice& dice_;
+  Aim aim_ = Aim::Win;
   bool isSecondFingerDown_ = false;
 };
 
