@@ -92,9 +92,13 @@ TEST_F(ActionTest, AnActionThatRestartsItselfRunsWholeEachTime) {
   }
 }
 
-TEST_F(ActionTest, AnActionOutlivesItsNode) {
-  const Ref<Action> move = moveBy(1, {10, 0});
-  make<Node>()->run(move);
+TEST_F(ActionTest, AnActionMovesToAnotherNodeAndOutlivesIt) {
+  const Weak<Action> running = moveBy(1, {10, 0});
+  const Node* first = start(running);
+  make<Node>()->run(running);
+  const Ref<Action> move = running.get();
+  ASSERT_TRUE(move);
+  EXPECT_EQ(first->actionCount(), 0u);
   drainPool();
   EXPECT_EQ(move->target(), nullptr);
 }

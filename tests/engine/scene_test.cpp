@@ -159,16 +159,19 @@ TEST_F(SceneTest, ACallBackMayTearDownWhatIsBeingWalked) {
 
 TEST_F(SceneTest, ANodeThatMovesAsItIsRemovedRunsOnAtItsNewParent) {
   Node* refuge = show(make<Node>());
-  Node* node = show(make<Node>());
-  node->run(act::moveTo(0.1f, {30, 0}));
-  node->whenExiting([=] {
-    node->whenExiting(nullptr);
-    refuge->addChild(node);
-  });
-  node->removeFromParent();
-  step(10);
-  EXPECT_EQ(node->parent(), refuge);
-  EXPECT_EQ(node->position().x, 30);
+  Node* other = show(make<Node>());
+  for (const bool isTaken : {false, true}) {
+    Node* node = show(make<Node>());
+    node->run(act::moveTo(0.1f, {30, 0}));
+    node->whenExiting([=] {
+      node->whenExiting(nullptr);
+      refuge->addChild(node);
+    });
+    isTaken ? other->addChild(node) : node->removeFromParent();
+    step(10);
+    EXPECT_EQ(node->parent(), refuge);
+    EXPECT_EQ(node->position().x, 30);
+  }
 }
 
 TEST_F(SceneTest, ListenersMayComeAndGoDuringADelivery) {

@@ -88,9 +88,8 @@ TEST_F(WidgetTest, AListClosesTheGapOfARowThatRemovedItself) {
   ListView* list = show(make<ListView>());
   list->setSize({200, 200});
   for (int i = 0; i < 2; ++i) list->addItem(make<Panel>(Size{200, 50}));
-  list->items().front()->removeFromParent();
   step();
-  list->requestLayout();
+  list->items().front()->removeFromParent();
   step();
   ASSERT_EQ(list->items().size(), 1u);
   EXPECT_EQ(list->items().front()->worldBounds().top(), 200);

@@ -15,8 +15,9 @@ constexpr std::string_view kUpdateKey = "update";
 
 Action* Node::run(Action* action) {
   if (!action) return nullptr;
+  Ref<Action> held = action;  // the node that it runs on so far may be its only owner
   if (action->target()) action->target()->stopAction(action);
-  actions_.emplace_back(action);
+  actions_.push_back(std::move(held));
   if (!std::exchange(animated_, true)) stage().scheduler().animate(*this);
   action->startWithTarget(this);
   return action;

@@ -50,6 +50,7 @@ void Node::addChild(Node* child) {
 void Node::addChild(Node* child, int z) {
   if (!child) return;
   child->removeFromParent(Cleanup::No);
+  if (child->parent_) return;  // its leaving hook has found it another parent
   child->z_ = z;
   child->arrival_ = nextArrival();
   if (!children_.empty() && children_.back()->z_ > z) childrenSorted_ = false;

@@ -55,7 +55,7 @@ void ScrollView::removeAllItems() {
 std::vector<Widget*> ScrollView::items() const {
   std::vector<Widget*> present;
   std::copy_if(items_.begin(), items_.end(), std::back_inserter(present),
-               [this](const Widget* item) { return item->parent() == container_; });
+               [this](const Widget* item) { return holds(item); });
   return present;
 }
 
@@ -74,7 +74,7 @@ float ScrollView::forward(Vec2 motion) const {
 
 float ScrollView::maxOffset() const {
   float length = 0;
-  for (const Widget* item : items_) length += lengthOf(item->size());
+  for (const Widget* item : items()) length += lengthOf(item->size());
   return std::max(0.f, length - viewLength());
 }
 
@@ -87,7 +87,7 @@ void ScrollView::doLayout() {
   container_->setSize(vertical ? Size{width(), length} : Size{length, height()});
 
   float covered = 0;
-  for (Widget* item : items_) {
+  for (Widget* item : present) {
     const Vec2 corner = vertical ? Vec2{(width() - item->width()) / 2, length - covered - item->height()}
                                  : Vec2{covered, (height() - item->height()) / 2};
     item->setPosition(corner + item->anchor() * item->size().toVec());
@@ -120,6 +120,8 @@ void ScrollView::glideTo(float offset, float seconds) {
 }
 
 void ScrollView::update(float seconds) {
+  if (!std::all_of(items_.begin(), items_.end(), [this](const Widget* item) { return holds(item); }))
+    doLayout();
   if (!gliding_) return;
   glide_.elapsed += seconds;
   const bool arrived = glide_.elapsed >= glide_.seconds;

@@ -21,8 +21,7 @@ class ScrollView : public Panel {
   void setBounces(bool bounces) { bounces_ = bounces; }
   void whenScrolled(std::function<void(ScrollEvent)> handler) { scrollHandler_ = std::move(handler); }
 
-  // Items follow each other from the left or from the top. One that is removed from its parent is no
-  // item any more, and its gap closes at the next layout.
+  // Items follow each other from the left or from the top. When one is removed, the rest close up.
   void addItem(Widget* item);
   void removeAllItems();
   std::vector<Widget*> items() const;
@@ -72,12 +71,13 @@ class ScrollView : public Panel {
     float from = 0, to = 0, seconds = 0, elapsed = 0;
   };
 
+  bool holds(const Widget* item) const { return item && item->parent() == container_; }
   float lengthOf(Size size) const;
   void setOffset(float offset);
   void notify(ScrollEvent event);
 
   Ref<Widget> container_;
-  std::vector<Ref<Widget>> items_;
+  std::vector<Weak<Widget>> items_;
   Direction direction_;
   bool bounces_ = false;
   bool dragging_ = false;
