@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/io/json.h"
+#include "engine/io/temporary_folder.h"
+#include "engine/render/image.h"
 
 namespace {
 
@@ -63,6 +65,17 @@ TEST(PlaytestCommand, TheCampaignGetsThroughItsFirstLevels) {
   EXPECT_EQ(output.lines.back()["reached"], 13);
   EXPECT_EQ(output.lines.back()["attempts"].asUInt(), output.lines.size() - 1);
   EXPECT_GT(output.lines.back()["coins"].asInt(), output.lines.front()["coins"].asInt());
+}
+
+// Only drawing decodes the pictures, so this is where a damaged one shows.
+TEST(PlaytestCommand, EveryScreenIsDrawnWithNothingMissing) {
+  const engine::TemporaryFolder folder;
+  const Output output = playtest("shots " + folder.path() + " --size 270x480 --lang zh");
+  EXPECT_EQ(output.exitCode, 0);
+  EXPECT_GT(output.lines.size(), 40u);
+  for (const Json::Value& shot : output.lines) {
+    EXPECT_EQ(engine::Image::load(shot["file"].asString()).value().width(), 270) << shot["shot"].asString();
+  }
 }
 
 TEST(PlaytestCommand, TheMonkeyGetsAroundAndFindsNoFault) {
