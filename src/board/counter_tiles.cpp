@@ -88,7 +88,8 @@ void SORVEK_BoxTrunk::build(int total) {
   lid_ = addPiece(*this, "a47_1.png", {0.5f, 1}, {size.width / 2, size.height}, slots + 1);
   for (int i = 0; i < slots; ++i) {
     const Vec2 cell(i % kColumns, i % kPerStack / kColumns);
-    const Vec2 position = kFirstSlot + kSlotStep * cell + kStackShift * static_cast<float>(i / kPerStack);
+    const int stack = i / kPerStack;
+    const Vec2 position = kFirstSlot + kSlotStep * cell + kStackShift * static_cast<float>(stack);
     engine::Node* piece = clothes_.emplace_back(addPiece(*this, "a46.png", {0, 1}, position, i));
     piece->setScale(kScale);
     piece->setVisible(false);

@@ -41,7 +41,8 @@ std::unique_ptr<Kesto_ConfigFile> openWith(const std::string& name, bool keyValu
 
 }  // namespace
 
-std::string Kesto_ConfigTable::SXAWRD_getLsardndString(const ConfigKey& field, std::string fallback) const {
+std::string Kesto_ConfigTable::SXAWRD_getLsardndString(const ConfigKey& field,
+                                                       const std::string& fallback) const {
   const auto found = m_mapFields.find(field.text);
   return found == m_mapFields.end() ? fallback : found->second;
 }
@@ -88,7 +89,7 @@ bool Kesto_ConfigFile::SXAWRD_isLsardndHaveTable(const ConfigKey& name) const {
 }
 
 std::string Kesto_ConfigFile::SXAWRD_getLsardndString(const ConfigKey& table, const ConfigKey& field,
-                                                      std::string fallback) const {
+                                                      const std::string& fallback) const {
   const Kesto_ConfigTable* found = SXAWRD_getLsardndTable(table);
   return found ? found->SXAWRD_getLsardndString(field, fallback) : fallback;
 }
@@ -146,7 +147,7 @@ Kesto_ConfigTable& Kesto_ConfigFile::tableToWrite(const ConfigKey& name) {
 }
 
 Kesto_ConfigFile* Kesto_Config::SXAWRD_getLsardndConfigFile(const std::string& name, bool keyValue,
-                                                            CONFIG_TYPE type, std::string separator) {
+                                                            CONFIG_TYPE type, const std::string& separator) {
   if (const auto cached = m_mapFiles.find(name); cached != m_mapFiles.end()) return cached->second.get();
   auto file = SXAWRD_openLsardndConfigFile(name, keyValue, type, separator);
   return file ? (m_mapFiles[name] = std::move(file)).get() : nullptr;
@@ -183,7 +184,7 @@ std::unique_ptr<Kesto_ConfigFile> Kesto_Config::SXAWRD_openLsardndConfigFileWith
 }
 
 std::string Kesto_Config::SXAWRD_getLsardndString(const std::string& file, const ConfigKey& table,
-                                                  const ConfigKey& field, std::string fallback) {
+                                                  const ConfigKey& field, const std::string& fallback) {
   const Kesto_ConfigFile* found = SXAWRD_getLsardndConfigFile(file);
   return found ? found->SXAWRD_getLsardndString(table, field, fallback) : fallback;
 }

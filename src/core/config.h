@@ -26,7 +26,7 @@ class Kesto_ConfigTable {
   static inline const std::string HAVE_NO_FIELD_STRING = "HAVE_NO_FIELD";
 
   std::string SXAWRD_getLsardndString(const ConfigKey& field,
-                                      std::string fallback = HAVE_NO_FIELD_STRING) const;
+                                      const std::string& fallback = HAVE_NO_FIELD_STRING) const;
   int SXAWRD_getLsardndInt(const ConfigKey& field, int fallback = HAVE_NO_FIELD) const;
   float SXAWRD_getLsardndFloat(const ConfigKey& field, float fallback = HAVE_NO_FIELD) const;
 
@@ -59,7 +59,7 @@ class Kesto_ConfigFile {
   unsigned size() const { return m_mapTables.size(); }
 
   std::string SXAWRD_getLsardndString(const ConfigKey& table, const ConfigKey& field,
-                                      std::string fallback = HAVE_NO_TABLE_STRING) const;
+                                      const std::string& fallback = HAVE_NO_TABLE_STRING) const;
   int SXAWRD_getLsardndInt(const ConfigKey& table, const ConfigKey& field,
                            int fallback = HAVE_NO_TABLE) const;
   float SXAWRD_getLsardndFloat(const ConfigKey& table, const ConfigKey& field,
@@ -101,7 +101,8 @@ class Kesto_Config {
   // The file as it was first loaded under this name. Null, and tried again next time, when it
   // cannot be read.
   Kesto_ConfigFile* SXAWRD_getLsardndConfigFile(const std::string& name, bool keyValue = false,
-                                                CONFIG_TYPE type = CONFIG_EXCEL, std::string separator = " ");
+                                                CONFIG_TYPE type = CONFIG_EXCEL,
+                                                const std::string& separator = " ");
   unsigned size() const { return m_mapFiles.size(); }
 
   // Load a file past the cache; null when it cannot be read.
@@ -118,7 +119,7 @@ class Kesto_Config {
 
   // Shortcuts to one field. A file that is not cached yet is loaded as tab-separated.
   std::string SXAWRD_getLsardndString(const std::string& file, const ConfigKey& table, const ConfigKey& field,
-                                      std::string fallback = HAVE_NO_CONFIGFILE_STRING);
+                                      const std::string& fallback = HAVE_NO_CONFIGFILE_STRING);
   int SXAWRD_getLsardndInt(const std::string& file, const ConfigKey& table, const ConfigKey& field,
                            int fallback = HAVE_NO_CONFIGFILE);
   float SXAWRD_getLsardndFloat(const std::string& file, const ConfigKey& table, const ConfigKey& field,

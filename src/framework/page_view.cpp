@@ -79,7 +79,8 @@ void Kesto_PageView::doLayout() {
   if (!needsLayout()) return;
   updateAllPagesPosition();
   updateAllPagesSize();
-  Panel::doLayout();
+  Panel::doLayout();  // NOLINT(bugprone-parent-virtual-call): the page view's own would lay the ring out in a
+                      // row
 }
 
 void Kesto_PageView::update(float seconds) {

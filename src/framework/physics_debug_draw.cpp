@@ -14,6 +14,7 @@ constexpr float kFillShare = 0.5f;
 
 std::vector<b2Vec2> circleAround(const b2Vec2& centre, float radius) {
   std::vector<b2Vec2> points;
+  points.reserve(kCirclePoints);
   for (int i = 0; i < kCirclePoints; ++i) {
     points.push_back(centre + radius * b2Rot(2 * b2_pi * static_cast<float>(i) / kCirclePoints).GetXAxis());
   }

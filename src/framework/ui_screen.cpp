@@ -48,7 +48,7 @@ void UIScreen::onTouchesBegan(const engine::Touches& touches) {
 }
 
 void UIScreen::onTouchesMoved(const engine::Touches& touches) {
-  if (!touches.empty()) tellClaimants(m_cClaimants, &TouchTarget::onTouchMoved, touches.front());
+  if (!touches.empty()) tellClaimants(Claimants(m_cClaimants), &TouchTarget::onTouchMoved, touches.front());
 }
 
 void UIScreen::onTouchesEnded(const engine::Touches& touches) {
@@ -65,7 +65,7 @@ void UIScreen::abandonClaimants() {
   tellClaimants(std::exchange(m_cClaimants, {}), &TouchTarget::onTouchCancelled, {});
 }
 
-void UIScreen::tellClaimants(Claimants claimants, TouchHook hook, const engine::Touch& touch) {
+void UIScreen::tellClaimants(const Claimants& claimants, TouchHook hook, const engine::Touch& touch) {
   const engine::Ref<UIScreen> self = this;
   for (const auto& claimant : claimants) {
     if (const engine::Ref<engine::TouchTarget> target = claimant.get()) (target.get()->*hook)(touch);

@@ -67,7 +67,8 @@ class UIScreen : public engine::Layer, public Kesto_UIBaseInfo {
   using TouchHook = void (engine::TouchTarget::*)(const engine::Touch&);
 
   bool mayClaim(engine::TouchTarget& target) const;
-  void tellClaimants(Claimants claimants, TouchHook hook, const engine::Touch& touch);
+  // Never given the member itself, which a claimant may change.
+  void tellClaimants(const Claimants& claimants, TouchHook hook, const engine::Touch& touch);
 
   Claimants m_cClaimants;
 };

@@ -124,8 +124,8 @@ void SORVEK_GamePlay::readStarScores(const std::string& property) {
   std::copy(scores.begin(), scores.end(), m_arrStarScore.begin());
 }
 
-SORVEK_BaseBox* SORVEK_GamePlay::SXAWRD_buildLsardndMahjong(const std::string& text) {
-  const auto [letter, number] = parseCode(text);
+SORVEK_BaseBox* SORVEK_GamePlay::SXAWRD_buildLsardndMahjong(const std::string& code) {
+  const auto [letter, number] = parseCode(code);
   if (letter == 'B') return SORVEK_BaseBox::SXAWRD_createLsardnd(BOX_TYPE_GENERAL, Card::GroupBase + number);
   if (letter != 'A') return nullptr;
   if (number <= Card::Flowers || number == Card::Animal || number == Card::Bomb) {
@@ -136,8 +136,8 @@ SORVEK_BaseBox* SORVEK_GamePlay::SXAWRD_buildLsardndMahjong(const std::string& t
                                         : SORVEK_BaseBox::SXAWRD_createLsardnd(special->second, number);
 }
 
-SORVEK_BaseBuffer* SORVEK_GamePlay::SXAWRD_buildLsardndBuffer(const std::string& text) {
-  const auto [letter, number] = parseCode(text);
+SORVEK_BaseBuffer* SORVEK_GamePlay::SXAWRD_buildLsardndBuffer(const std::string& code) {
+  const auto [letter, number] = parseCode(code);
   if (letter == 'N') {
     auto* counter =
         SORVEK_BaseBuffer::SXAWRD_createLsardndBuffer(BUFFER_TYPE_NUMBER, OverlayId::NumberBase + number);

@@ -162,7 +162,7 @@ bool Kesto_SavaDataListener::SXAWRD_getLsardndNetData() {
   return readCloudEnvelope(userDataManager().SXAWRD_getLsardndNetSavaData());
 }
 
-void Kesto_SavaDataListener::SXAWRD_setLsardndNetData(std::string envelope) {
+void Kesto_SavaDataListener::SXAWRD_setLsardndNetData(const std::string& envelope) {
   readCloudEnvelope(envelope);
   m_nNetVersion = std::max(m_nNetVersion, 0);
 }

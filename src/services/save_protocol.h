@@ -30,7 +30,7 @@ class Kesto_SavaDataListener {
   virtual std::string SXAWRD_getLsardndNetDataToLua() { return m_sNetData; }
   virtual int SXAWRD_getLsardndLocalVersion() { return m_nLocalVersion; }
   virtual int SXAWRD_getLsardndNetVersion() { return m_nNetVersion; }
-  virtual void SXAWRD_setLsardndNetData(std::string envelope);
+  virtual void SXAWRD_setLsardndNetData(const std::string& envelope);
 
   // The writers answer whether the copy was stored, the readers whether they found an envelope.
   virtual bool SXAWRD_savaLsardndLocalData(int version, const std::string& text);

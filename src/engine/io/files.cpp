@@ -49,16 +49,15 @@ void Files::setAssetFolder(const std::string& folder) {
 
 void Files::setWritableFolder(const std::string& folder) { writableFolder_ = asFolder(folder); }
 
-void Files::setSearchPaths(const std::vector<std::string>& paths) {
-  const std::vector<std::string> wanted = paths;  // the argument may be our own list
+void Files::setSearchPaths(std::vector<std::string> paths) {
   searchPaths_.clear();
   found_.clear();
-  for (const std::string& path : wanted) addSearchPath(path);
+  for (std::string& path : paths) addSearchPath(std::move(path));
 }
 
-void Files::addSearchPath(const std::string& path) {
+void Files::addSearchPath(std::string path) {
   if (std::find(searchPaths_.begin(), searchPaths_.end(), path) == searchPaths_.end()) {
-    searchPaths_.push_back(path);
+    searchPaths_.push_back(std::move(path));
     found_.clear();
   }
 }

@@ -21,8 +21,8 @@ class Files {
   // Search paths are kept as given: relative to the asset folder, or absolute. They are tried in
   // order, and the asset folder itself last. A path is kept only once.
   const std::vector<std::string>& searchPaths() const { return searchPaths_; }
-  void setSearchPaths(const std::vector<std::string>& paths);
-  void addSearchPath(const std::string& path);
+  void setSearchPaths(std::vector<std::string> paths);
+  void addSearchPath(std::string path);
 
   // The absolute path of the file, or empty when there is none. An absolute name stands for itself.
   // Resources do not move while the game runs, so a relative name is searched only until it is found.

@@ -45,7 +45,7 @@ class Grid : public Object {
 // A grid whose cells are separate tiles.
 class TileGrid : public Grid {
  public:
-  TileGrid(GridSize cells, Size size);
+  TileGrid(GridSize gridSize, Size size);
 
   const Corners& tile(int column, int row) const { return tiles_.at(row * cells().columns + column); }
   void setTile(int column, int row, const Corners& corners) {
@@ -64,7 +64,7 @@ class MeshGrid : public Grid {
  public:
   using Vec3 = glm::vec3;
 
-  MeshGrid(GridSize cells, Size size);
+  MeshGrid(GridSize gridSize, Size size);
 
   // Puts every vertex at `bend(its original place)`.
   template <class Bend>

@@ -34,7 +34,7 @@ class Sprite : public Node {
   // Nine-slice: only `centre` stretches. It is given in points from the picture's top left; an empty
   // rectangle stands for the middle third.
   const std::optional<Rect>& nineSlice() const { return nineSlice_; }
-  void setNineSlice(std::optional<Rect> centre) { nineSlice_ = centre; }
+  void setNineSlice(const std::optional<Rect>& centre) { nineSlice_ = centre; }
 
   // Shows only this part of the stretched picture, in fractions of the size (for bars).
   void setShownPart(Rect part) { shownPart_ = part; }

@@ -62,7 +62,7 @@ Corners scaledAboutCentre(Corners corners, Vec2 scale) {
 // The old scene leaves in the first half, and the new one comes by the same way backwards. `away` runs
 // from 0 to 1 and back; `sign` is 1 for the old scene and -1 for the new.
 Effect inTurn(std::function<void(Canvas&, Canvas::Side, float away, float sign)> paint) {
-  return [paint](Canvas& canvas, float t) {
+  return [paint = std::move(paint)](Canvas& canvas, float t) {
     t < 0.5f ? paint(canvas, kOld, 2 * t, 1) : paint(canvas, kNew, 2 - 2 * t, -1);
   };
 }
@@ -129,7 +129,7 @@ Effect reveal(Vec2 seed, Vec2 grows, Canvas::Side inside = kNew) {
 
 // The old scene is cut into tiles over the new one; `place` answers where a tile is by now.
 Effect tiled(GridSize cells, std::function<Corners(const TileGrid&, int column, int row, float t)> place) {
-  return [=](Canvas& canvas, float t) {
+  return [cells, place = std::move(place)](Canvas& canvas, float t) {
     TileGrid grid(cells, canvas.size());
     for (int row = 0; row < cells.rows; ++row) {
       for (int column = 0; column < cells.columns; ++column)

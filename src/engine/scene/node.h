@@ -133,7 +133,7 @@ class Node : public Object {
   float globalZ() const { return globalZ_; }
   void setGlobalZ(float z) { globalZ_ = z; }
 
-  bool addComponent(Component* component);
+  bool addComponent(Component* added);
   void removeComponent(Component* component);
   Component* component(std::string_view name) const;
 

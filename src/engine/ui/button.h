@@ -22,7 +22,7 @@ class Button : public Widget {
   // A state without a picture shows the normal one.
   void setPicture(const Picture& picture, State state = State::Normal);
   // The part of the picture that stretches, from its top left corner, in points.
-  void setSliceCentre(std::optional<Rect> centre) { sprite_->setNineSlice(centre); }
+  void setSliceCentre(const std::optional<Rect>& centre) { sprite_->setNineSlice(centre); }
 
   void setZoomsWhenPressed(bool zooms) { zooms_ = zooms; }
   // By how much of its size; 0.1 at first.

@@ -17,7 +17,7 @@ class ImageView : public Widget {
   void setPicture(const Picture& picture);
   const Picture& picture() const { return picture_; }
   // The part of the picture that stretches, from its top left corner, in points.
-  void setSliceCentre(std::optional<Rect> centre) { sprite_->setNineSlice(centre); }
+  void setSliceCentre(const std::optional<Rect>& centre) { sprite_->setNineSlice(centre); }
 
   Sprite* renderer() override { return sprite_; }
 

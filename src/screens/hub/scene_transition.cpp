@@ -138,7 +138,7 @@ void SORVEK_UINext::SXAWRD_loadLsardndSceneRes() {
 
   std::vector<std::string> paths = files().searchPaths();
   paths.erase(std::remove_if(paths.begin(), paths.end(), isSceneSetFolder), paths.end());
-  files().setSearchPaths(paths);
+  files().setSearchPaths(std::move(paths));
   files().addSearchPath(screens::selectedSceneSet().m_sRes);
 
   for (const char* sheet : sResName) SORVEK_UITools::SXAWRD_addLsardndSpriteAndTexture(sheet);

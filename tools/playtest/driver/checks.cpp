@@ -120,7 +120,7 @@ void checkDrawOrder(const SORVEK_GamePlay& board, const BoardState& state, Fault
       const engine::Size shared = area.intersection(pictureOf(other).bounds()).size;
       const bool liesOver = other.layers.end <= tile.layer && shared.width > 0 && shared.height > 0;
       // An upper-layer neighbour of a two-layer tile leans away from it.
-      const bool leansOver = (side == Side::Left || side == Side::Up) && other.layer <= tile.layer;
+      const bool leansOver = side && (*side == Side::Left || *side == Side::Up) && other.layer <= tile.layer;
       if ((liesOver || leansOver) && turns[&pictureOf(other)] > turns[&pictureOf(tile)]) {
         faults.push_back(tile.place() + " is drawn under " + other.place());
       }
