@@ -34,5 +34,4 @@ class SORVEK_BaseBuffer;
 class SORVEK_BoxInfo;
 
 using BoxInfoSet = std::set<SORVEK_BoxInfo*, ByCreation>;
-using TileSet = std::set<SORVEK_BaseBox*, ByCreation>;
 using OverlaySet = std::set<SORVEK_BaseBuffer*, ByCreation>;

@@ -6,9 +6,7 @@ namespace Sound {
 // Plays nothing.
 inline constexpr int None = -1;
 
-// Looping music. The screens do not name these: "scene_set.txt" picks a pair for each scene set.
-inline constexpr int HubMusic = 1;
-inline constexpr int BoardMusic = 2;
+// Looping music has no names here: "scene_set.txt" picks a pair of ids for each scene set.
 
 // Every screen.
 inline constexpr int Button = 3;       // a finger comes down on any button

@@ -140,7 +140,10 @@ TEST_F(SceneTest, ACallBackMayTearDownWhatIsBeingWalked) {
   const std::function<void(Node*)> triggers[] = {
       [&](Node* node) { node->run(act::call(wreck)); },
       [&](Node* node) { node->schedule("wreck", [&](float) { wreck(); }); },
-      [&](Node* node) { node->scheduleOnce("wreck", wreck, 0.02f); },
+      [&](Node* node) {
+        node->schedule(
+            "wreck", [&](float) { wreck(); }, 0.02f);
+      },
   };
   scene();
   step();

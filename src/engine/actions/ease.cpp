@@ -10,8 +10,6 @@ float sineIn(float progress) { return 1 - std::cos(progress * kPi / 2); }
 
 float sineOut(float progress) { return std::sin(progress * kPi / 2); }
 
-float sineInOut(float progress) { return (1 - std::cos(progress * kPi)) / 2; }
-
 float backIn(float progress) {
   constexpr float kTenPercentBack = 1.70158f;
   return progress * progress * ((kTenPercentBack + 1) * progress - kTenPercentBack);

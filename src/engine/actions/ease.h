@@ -9,7 +9,6 @@ using Curve = std::function<float(float)>;
 
 float sineIn(float progress);
 float sineOut(float progress);
-float sineInOut(float progress);
 float backIn(float progress);
 float backOut(float progress);
 float bounceOut(float progress);

@@ -26,8 +26,6 @@ class Sprite : public Node {
   void setPicture(const std::string& name, PictureSource source);
 
   // Mirrors the picture only; children stay where they are.
-  bool isFlippedX() const { return flippedX_; }
-  bool isFlippedY() const { return flippedY_; }
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
 

@@ -123,12 +123,6 @@ bool Node::addComponent(Component* added) {
   return true;
 }
 
-void Node::removeComponent(Component* component) {
-  if (!component || component->owner_ != this) return;
-  component->owner_ = nullptr;
-  components_.erase(std::find(components_.begin(), components_.end(), component));
-}
-
 Component* Node::component(std::string_view name) const {
   for (Component* component : components_) {
     if (component->name() == name) return component;

@@ -46,7 +46,6 @@ class Node : public Object {
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor);
   // On for layers and scenes: the position is that of the lower left corner, whatever the anchor.
-  bool isPlacedByCorner() const { return placedByCorner_; }
   void setPlacedByCorner(bool byCorner);
   float scale() const { return scale_.x; }
   float scaleX() const { return scale_.x; }
@@ -134,7 +133,6 @@ class Node : public Object {
   void setGlobalZ(float z) { globalZ_ = z; }
 
   bool addComponent(Component* added);
-  void removeComponent(Component* component);
   Component* component(std::string_view name) const;
 
   // Life in the running scene
@@ -144,9 +142,7 @@ class Node : public Object {
   // Entering a running scene resumes it.
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
-  bool isPaused() const { return paused_; }
   // A pause that all descendants share, also those added later.
-  bool isGamePaused() const { return gamePaused_; }
   void setGamePaused(bool paused);
   bool isActive() const { return running_ && !paused_ && !gamePaused_; }
 
@@ -181,7 +177,6 @@ class Node : public Object {
   // Calls `tick` with the time since its last call: every frame after the updates, or once an interval.
   // It replaces an earlier call of the same key.
   void schedule(std::string key, std::function<void(float)> tick, float interval = 0);
-  void scheduleOnce(std::string key, std::function<void()> call, float delay);
   void unschedule(std::string_view key);
 
   // Drawing

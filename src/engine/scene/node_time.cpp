@@ -65,21 +65,14 @@ void Node::stepActions(float seconds) {
 void Node::scheduleUpdate(int priority) {
   scheduled_ = true;
   const auto tick = [this](float seconds) { update(seconds); };
-  stage().scheduler().add({this, std::string(kUpdateKey), tick, priority, 0, false, this});
+  stage().scheduler().add({this, std::string(kUpdateKey), tick, priority, 0, this});
 }
 
 void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
 
 void Node::schedule(std::string key, std::function<void(float)> tick, float interval) {
   scheduled_ = true;
-  stage().scheduler().add(
-      {this, std::move(key), std::move(tick), Scheduler::kAfterUpdates, interval, false, this});
-}
-
-void Node::scheduleOnce(std::string key, std::function<void()> call, float delay) {
-  scheduled_ = true;
-  const auto tick = [call = std::move(call)](float) { call(); };
-  stage().scheduler().add({this, std::move(key), tick, Scheduler::kAfterUpdates, delay, true, this});
+  stage().scheduler().add({this, std::move(key), std::move(tick), Scheduler::kAfterUpdates, interval, this});
 }
 
 void Node::unschedule(std::string_view key) {

@@ -78,7 +78,6 @@ void Scheduler::runEntry(Entry& entry, float seconds) {
   if (entry.removed || (task.node && !task.node->isActive())) return;
   entry.waited += seconds;
   if (entry.waited < task.interval) return;
-  entry.removed = task.once;
   const Ref<Node> keptAlive = task.node;
   task.tick(std::exchange(entry.waited, 0.f));
 }

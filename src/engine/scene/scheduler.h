@@ -28,7 +28,6 @@ class Scheduler {
     int priority = 0;
     // Seconds between calls; 0 is every frame.
     float interval = 0;
-    bool once = false;
     // When set, the task waits while this node is not active.
     Node* node = nullptr;
   };
