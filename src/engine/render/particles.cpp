@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/json_values.h"
 #include "engine/io/log.h"
 #include "engine/render/brush.h"
-#include "engine/render/json_values.h"
 #include "engine/render/sprite_frame.h"
 
 namespace engine {

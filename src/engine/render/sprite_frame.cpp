@@ -1,7 +1,7 @@
 #include "engine/render/sprite_frame.h"
 
+#include "engine/io/json_values.h"
 #include "engine/io/log.h"
-#include "engine/render/json_values.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/io/files.h"
+#include "engine/io/json_values.h"
 #include "engine/io/log.h"
-#include "engine/render/json_values.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 

@@ -5,9 +5,8 @@
 #include <map>
 
 #include "engine/io/files.h"
-#include "engine/io/json.h"
+#include "engine/io/json_values.h"
 #include "engine/io/log.h"
-#include "engine/render/json_values.h"
 #include "engine/ui/atlas_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
@@ -30,7 +29,7 @@ class Entry {
   const Json::Value& operator[](const char* key) const { return jsonMember(json_, key); }
 
   std::string text(const char* key, const std::string& absent = {}) const {
-    return (*this)[key].isString() ? (*this)[key].asString() : absent;
+    return textOf((*this)[key], absent);
   }
   bool flag(const char* key, bool absent) const {
     return (*this)[key].isBool() ? (*this)[key].asBool() : absent;

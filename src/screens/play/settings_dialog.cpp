@@ -8,7 +8,7 @@
 #include "data/game_data.h"
 #include "data/save_record.h"
 #include "engine/io/files.h"
-#include "engine/io/json.h"
+#include "engine/io/json_values.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
@@ -135,8 +135,7 @@ void SettingsDialog::SXAWRD_initLsardndTopInfo(LayoutFile& layout) {
 }
 
 std::string SettingsDialog::text(const char* key) const {
-  const Json::Value& value = engine::jsonMember(m_cLanguageJson, key);
-  return value.isString() ? value.asString() : std::string();
+  return engine::textOf(engine::jsonMember(m_cLanguageJson, key));
 }
 
 int SettingsDialog::titleLift() const {

@@ -1,4 +1,4 @@
-#include "engine/render/json_values.h"
+#include "engine/io/json_values.h"
 
 #include <algorithm>
 
@@ -24,6 +24,8 @@ Vec2 pairOr(const Json::Value& value, Vec2 fallback) {
   return {numberAt(value, 0, fallback.x), numberAt(value, 1, fallback.y)};
 }
 
-std::string textOf(const Json::Value& value) { return value.isString() ? value.asString() : std::string(); }
+std::string textOf(const Json::Value& value, const std::string& fallback) {
+  return value.isString() ? value.asString() : fallback;
+}
 
 }  // namespace engine

@@ -5,8 +5,7 @@
 #include "engine/io/json.h"
 #include "engine/scene/geometry.h"
 
-// Forgiving readers for the JSON of sheets and particle files: what is absent or of the wrong kind
-// gives the fallback.
+// Forgiving readers for the JSON of resources: what is absent or of the wrong kind gives the fallback.
 namespace engine {
 
 // Null when the file is missing or holds no JSON.
@@ -16,6 +15,6 @@ float numberOr(const Json::Value& value, float fallback);
 float numberAt(const Json::Value& list, Json::ArrayIndex index, float fallback);
 // [x, y], or one number for both.
 Vec2 pairOr(const Json::Value& value, Vec2 fallback);
-std::string textOf(const Json::Value& value);
+std::string textOf(const Json::Value& value, const std::string& fallback = {});
 
 }  // namespace engine
