@@ -9,8 +9,6 @@ constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerWeek = 7;
 constexpr int kDaysPer400Years = 146097;
 
-int64_t floorDivide(int64_t value, int64_t divisor) { return value / divisor - (value % divisor < 0); }
-
 bool isLeapYear(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int64_t firstDayOf(int64_t year, int64_t month) {

@@ -10,6 +10,11 @@ inline constexpr int64_t kMillisecondsPerMinute = 60 * kMillisecondsPerSecond;
 inline constexpr int64_t kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
 inline constexpr int64_t kMillisecondsPerDay = 24 * kMillisecondsPerHour;
 
+// Rounds down, so that a time before 1970 falls on the right day. The divisor is positive.
+constexpr int64_t floorDivide(int64_t value, int64_t divisor) {
+  return value / divisor - (value % divisor < 0);
+}
+
 // A date and time of the Gregorian calendar, always in UTC. A timestamp counts milliseconds since
 // 1970. Fields are not checked: what lies beyond a field's range carries over in the arithmetic.
 class Kesto_MyTime {

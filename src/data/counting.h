@@ -27,10 +27,7 @@ inline int scale(int amount, float factor) {
 // Whether two times, in milliseconds since 1970, fall on the same UTC day.
 inline bool isSameDay(std::int64_t a, std::int64_t b) {
   using Vantor::kMillisecondsPerDay;
-  const auto day = [](std::int64_t time) {
-    return time / kMillisecondsPerDay - (time % kMillisecondsPerDay < 0);
-  };
-  return day(a) == day(b);
+  return Vantor::floorDivide(a, kMillisecondsPerDay) == Vantor::floorDivide(b, kMillisecondsPerDay);
 }
 
 inline double secondsBetween(std::int64_t earlierMillis, std::int64_t laterMillis) {

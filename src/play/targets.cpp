@@ -12,6 +12,7 @@
 #include "play/effects.h"
 #include "play/game_play.h"
 #include "play/game_record.h"
+#include "screens/play/dressing.h"
 #include "screens/play/hud.h"
 #include "screens/play/ui_tools.h"
 
@@ -31,12 +32,6 @@ const std::map<SORVEK_LEVEL_DEST_TYPE, const char*> kIcons = {
     {LEVEL_DEST_YELLOW_CARD, "target04.png"}, {LEVEL_DEST_BEAR, "target05.png"},
     {LEVEL_DEST_CLOTHES, "target03.png"},     {LEVEL_DEST_BOWLING, "atarget02.png"},
 };
-
-engine::ImageView* createIcon(SORVEK_LEVEL_DEST_TYPE kind) {
-  auto* icon = engine::make<engine::ImageView>(engine::Picture::frame(kIcons.at(kind)));
-  if (icon->height() > 0) icon->setSize(icon->size() * (kIconHeight / icon->height()));
-  return icon;
-}
 
 engine::Text* createCounter() {
   auto* text = engine::make<engine::Text>("x0", gameData().SXAWRD_getLsardndNumFontName(), kCounterFontSize);
@@ -65,7 +60,8 @@ void SORVEK_GamePlay::SXAWRD_initLsardndDestUIInfo() {
   const float top = panel->height() - kPanelTopInset;
   float x = kPanelMargin + slotWidth / 2;
   for (auto& [kind, target] : m_mapDestUIInfo) {
-    if (!target.icon) panel->addChild(target.icon = createIcon(kind), kWidgetZ);
+    if (!target.icon)
+      panel->addChild(target.icon = screens::makePictureOfHeight(kIcons.at(kind), kIconHeight), kWidgetZ);
     if (!target.text) panel->addChild(target.text = createCounter(), kWidgetZ);
     showCount(target, target.shownCount);
     target.icon->setPosition(x, top - kIconHeight / 2);

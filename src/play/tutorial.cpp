@@ -5,23 +5,20 @@
 #include "play/effects.h"
 #include "play/game_play.h"
 #include "play/rules.h"
+#include "screens/play/spotlight.h"
 
 using namespace play;
 
 namespace {
 
 engine::Node* createArrow(const SORVEK_BoxInfo* node) {
-  constexpr Vec2 kBob{0, 20};
+  constexpr float kSideways = -5;
+  constexpr float kBob = 20;
   // From the node's place, as the tile itself may still be on its way there.
   const engine::Node* picture = tileOf(node)->SXAWRD_getLsardndRootView();
-  auto* arrow = engine::Sprite::fromSheet("arrow.png");
-  arrow->setAnchor({1, 0.5f});
-  arrow->setScale(0.5f);
-  arrow->setRotation(90);
-  arrow->setPosition(node->SXAWRD_getLsardndBoxPlacePoint() + picture->position() +
-                     Vec2{-5, picture->height() / 2});
-  arrow->run(act::forever(act::sequence({act::moveBy(0.5f, kBob), act::moveBy(0.5f, -kBob)})));
-  return arrow;
+  const Vec2 top =
+      node->SXAWRD_getLsardndBoxPlacePoint() + picture->position() + Vec2{kSideways, picture->height() / 2};
+  return screens::makePointingArrow(top, kBob);
 }
 
 }  // namespace
