@@ -7,6 +7,7 @@
 
 #include "bench/session.h"
 #include "core/string_tools.h"
+#include "desktop/host/size_option.h"
 
 namespace bench {
 namespace {
@@ -54,15 +55,12 @@ std::string measure(engine::PixelSize size) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  std::pair<int, int> size{540, 960};
+  std::string size = "540x960";
   CLI::App program("Measures the speed and the memory of Pelmora.");
-  program.add_option("--size", size, "The screen in pixels")
-      ->delimiter('x')
-      ->type_name("WxH")
-      ->check(CLI::Range(1, engine::Image::kMaxSide));
+  program.add_option("--size", size, "The screen in pixels")->type_name("WxH");
   CLI11_PARSE(program, argc, argv);
   try {
-    std::cout << bench::measure({size.first, size.second}) << '\n';
+    std::cout << bench::measure(desktop::parseSize(size)) << '\n';
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';

@@ -4,31 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
 #include "data/constants.h"
+#include "desktop/host/size_option.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSmallestSide = 100;
-constexpr int kLargestSide = engine::Image::kMaxSide;
 constexpr std::size_t kTimeSites = 2;
-
-engine::PixelSize parseSize(const std::string& text) {
-  std::istringstream stream(text);
-  engine::PixelSize size;
-  char by = 0;
-  stream >> size.width >> by >> size.height;
-  const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
-  if (!stream || !stream.eof() || by != 'x' || !fits(size.width) || !fits(size.height)) {
-    throw std::runtime_error("--size: '" + text + "' is not a size such as 540x960, with sides from " +
-                             std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide));
-  }
-  return size;
-}
 
 fs::path folderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);

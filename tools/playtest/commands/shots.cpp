@@ -9,6 +9,7 @@
 #include "data/level_state.h"
 #include "data/save_record.h"
 #include "data/task_manager.h"
+#include "desktop/host/size_option.h"
 #include "engine/io/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
@@ -36,7 +37,7 @@ namespace {
 
 struct Options {
   std::string folder;
-  std::pair<int, int> size{540, 960};
+  std::string size = "540x960";
   std::string language = "en";
 };
 
@@ -225,7 +226,9 @@ class Tour : public Driver {
 
 bool takeShots(const Options& options) {
   engine::HeadlessOptions platform;
-  std::tie(platform.width, platform.height) = options.size;
+  const engine::PixelSize size = desktop::parseSize(options.size);
+  platform.width = size.width;
+  platform.height = size.height;
   platform.pixels = true;
   Tour tour(platform, options);
   tour.showStartUp();
@@ -248,10 +251,7 @@ bool takeShots(const Options& options) {
 const Command command("shots", "Save a picture of every screen and dialog", [](CLI::App& line) {
   const auto options = std::make_shared<Options>();
   line.add_option("DIR", options->folder, "The folder for the pictures")->required();
-  line.add_option("--size", options->size, "The screen in pixels")
-      ->delimiter('x')
-      ->type_name("WxH")
-      ->check(CLI::Range(1, engine::Image::kMaxSide));
+  line.add_option("--size", options->size, "The screen in pixels")->type_name("WxH");
   line.add_option("--lang", options->language, "A language's id in lan.txt");
   return [options] { return takeShots(*options); };
 });
