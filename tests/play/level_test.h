@@ -17,9 +17,9 @@
 // against the playtest's invariants.
 class LevelTest : public testing::Test, public playtest::Driver {
  public:
-  static constexpr const char* kBomb = "Panel_GiveBomb/Button_Give";
-  static constexpr const char* kHint = "Panel_GivePrompt/Button_Give";
-  static constexpr const char* kReshuffle = "Panel_GiveReshuffle/Button_Give";
+  static constexpr const char* kBomb = playtest::kBombButton;
+  static constexpr const char* kHint = playtest::kHintButton;
+  static constexpr const char* kReshuffle = playtest::kReshuffleButton;
 
   LevelTest();
 
@@ -36,7 +36,7 @@ class LevelTest : public testing::Test, public playtest::Driver {
   // Taps the named tiles, "a b", and settles.
   void play(const std::string& names);
   void use(const char* propButton);
-  void undo() { use("Button_Reverse"); }
+  void undo() { use(playtest::kUndoButton); }
   // Whether a tap selects the tile. The selection is dropped again.
   bool tapSelects(const std::string& name);
 

@@ -104,11 +104,10 @@ void Journey::startLevel() {
 }
 
 void Journey::makeMove() {
-  const playtest::BoardState state(*board());
   playtest::Dice dice(1);
-  const auto tiles = playtest::chooseMove(state, dice);
-  require(!tiles.empty(), "the board has no move");
-  for (const playtest::TileState* tile : tiles) tapAt(playtest::tapPoint(state, *tile).value());
+  const std::vector<engine::Vec2> points = playtest::tapsOfNextMove(*board(), dice);
+  require(!points.empty(), "the board has no move");
+  for (const engine::Vec2& point : points) tapAt(point);
 }
 
 Json::Value Journey::saved(const std::string& key) const {

@@ -76,8 +76,6 @@ engine::Scene* EngineTest::scene() {
   return stage.runningScene();
 }
 
-void EngineTest::tapAt(engine::Vec2 point) { tap(engine::stage().view().toPixel(point)); }
-
 void EngineTest::tapOn(const engine::Node* node) {
   ASSERT_NE(node, nullptr) << "there is nothing to tap on";
   tapAt(node->worldBounds().centre());

@@ -36,8 +36,6 @@ class EngineTest : public testing::Test, public engine::HeadlessPlatform {
     return node;
   }
 
-  // Taps at a point of the world, or in the middle of a node.
-  void tapAt(engine::Vec2 point);
   void tapOn(const engine::Node* node);
 
   // For other threads and the real network: steps frames until the condition holds, and gives up

@@ -91,14 +91,13 @@ LevelFigures Session::timeFullBoard() {
 }
 
 void Session::makeMove(playtest::Dice& dice) {
-  const playtest::BoardState before(*board());
-  const auto tiles = playtest::chooseMove(before, dice);
-  require(!tiles.empty(), "no move can be reached");
+  const std::vector<engine::Vec2> taps = playtest::tapsOfNextMove(*board(), dice);
+  require(!taps.empty(), "no move can be reached");
   const std::size_t steps = board()->history().stepCount();
   double millis = 0;
-  for (const playtest::TileState* tile : tiles) millis = timeTap(playtest::tapPoint(before, *tile).value());
+  for (const engine::Vec2& point : taps) millis = timeTap(point);
   // On a moving board a tap can miss.
-  if (tiles.size() == 2 && board()->history().stepCount() > steps) figures_.moves.push_back(millis);
+  if (taps.size() == 2 && board()->history().stepCount() > steps) figures_.moves.push_back(millis);
 }
 
 // The board does all its work when the finger comes down.

@@ -14,7 +14,9 @@ namespace {
 constexpr std::int64_t kMicrosPerMilli = 1000;
 constexpr std::int64_t kMillisPerSecond = 1000;
 
-int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / HeadlessPlatform::kFrameSeconds)); }
+int framesIn(float seconds) {
+  return static_cast<int>(std::lround(seconds / HeadlessPlatform::kFrameSeconds));
+}
 
 HttpResponse responseDated(std::int64_t millis) {
   const std::time_t seconds = millis / kMillisPerSecond;
@@ -81,6 +83,8 @@ void HeadlessPlatform::touch(TouchPhase phase, Vec2 pixel, int finger) {
 
 void HeadlessPlatform::tap(Vec2 pixel) { drag(pixel, pixel, 0); }
 
+void HeadlessPlatform::tapAt(Vec2 point) { tap(stage().view().toPixel(point)); }
+
 void HeadlessPlatform::drag(Vec2 fromPixel, Vec2 toPixel, int frames) {
   touch(TouchPhase::Began, fromPixel);
   step();
@@ -104,7 +108,8 @@ void HeadlessPlatform::answerHttpWith(HttpResponder responder) {
 }
 
 void HeadlessPlatform::serveNetworkTime(std::int64_t aheadMillis) {
-  answerHttpWith([this, aheadMillis](const std::string&) { return responseDated(nowMillis() + aheadMillis); });
+  answerHttpWith(
+      [this, aheadMillis](const std::string&) { return responseDated(nowMillis() + aheadMillis); });
 }
 
 void HeadlessPlatform::showMessageBox(const std::string& title, const std::string& text) {

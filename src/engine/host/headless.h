@@ -57,6 +57,8 @@ class HeadlessPlatform : public Platform, private HttpTransport {
   void tap(Vec2 pixel);
   void drag(Vec2 fromPixel, Vec2 toPixel, int frames = 10);
   void pressKey(Key key);
+  // At a point of the world.
+  void tapAt(Vec2 point);
 
   // What the player would have heard and been told.
   const std::vector<RecordedSound>& sounds() const { return recorder_.sounds(); }

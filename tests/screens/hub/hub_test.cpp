@@ -11,12 +11,7 @@
 namespace {
 
 void winLevels(int first, int last, int stars) {
-  for (int level = first; level <= last; ++level) {
-    levelState().SXAWRD_initLsardnd(level);
-    levelState().SXAWRD_setLsardndCurrentScore(1000 * level);
-    levelState().SXAWRD_setLsardndCurrentStarCount(stars);
-    levelState().SXAWRD_savaLsardndtoUserData();
-  }
+  for (int level = first; level <= last; ++level) playtest::recordWin(level, 1000 * level, stars);
   saveRecord().SXAWRD_setLsardndLastGetDailyBounsTime(engine::HeadlessPlatform::kStartMillis);
 }
 

@@ -7,7 +7,6 @@
 
 #include "data/constants.h"
 #include "data/save_record.h"
-#include "engine/io/log.h"
 #include "playtest/command.h"
 #include "playtest/driver/driver.h"
 #include "playtest/driver/json_line.h"
@@ -55,8 +54,8 @@ bool playCampaign(const Options& options) {
                              {"coins", coins()}})
             << std::endl;
 
-  for (const engine::MessageBox& box : driver.messageBoxes()) faults.push_back("message box: " + box.text);
-  for (const std::string& name : engine::missingResources()) faults.push_back("missing resource " + name);
+  checkNoMessageBox(driver, faults);
+  checkNoResourceIsMissing(faults);
   for (const std::string& fault : faults) std::cerr << "level " << reached() << ": " << fault << '\n';
   return faults.empty();
 }

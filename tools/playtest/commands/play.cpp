@@ -5,7 +5,6 @@
 
 #include "data/level_state.h"
 #include "data/save_record.h"
-#include "engine/io/log.h"
 #include "engine/render/renderer.h"
 #include "playtest/command.h"
 #include "playtest/driver/checks.h"
@@ -16,6 +15,8 @@
 
 namespace playtest {
 namespace {
+
+constexpr int kMostOfAnything = 1000000;
 
 struct Options {
   unsigned seed = 1;
@@ -61,8 +62,7 @@ bool playGame(Driver& driver, const Options& options, const std::string& level, 
 
   driver.closeLevel();
   run.checkNothingIsLeft(outcome.faults);
-  for (const std::string& name : engine::missingResources())
-    outcome.faults.push_back("missing resource " + name);
+  checkNoResourceIsMissing(outcome.faults);
   for (const std::string& fault : outcome.faults)
     std::cerr << "level " << level << " seed " << seed << ": " << fault << '\n';
   return outcome.faults.empty();
@@ -87,9 +87,9 @@ bool play(const Options& options) {
 const Command command("play", "Let the bot play levels", [](CLI::App& line) {
   const auto options = std::make_shared<Options>();
   line.add_option("--seed", options->seed, "The first game's seed; each further game takes the next");
-  line.add_option("--games", options->games, "Games for each level")->check(CLI::PositiveNumber);
+  line.add_option("--games", options->games, "Games for each level")->check(CLI::Range(1, kMostOfAnything));
   line.add_option("--props", options->props, "Props that the bot may spend when out of moves")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, kMostOfAnything));
   line.add_flag("--undo", options->undo, "Also take moves back");
   line.add_flag("--trace", options->trace, "Print the board at the start and after each action");
   line.add_flag("--blind", options->blind, "Do not walk the scene: the same games, sooner");

@@ -10,13 +10,13 @@
 #include "data/save_record.h"
 #include "data/task_manager.h"
 #include "desktop/host/size_option.h"
-#include "engine/io/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/ui_manager.h"
 #include "play/game_play.h"
 #include "playtest/command.h"
 #include "playtest/driver/bot.h"
+#include "playtest/driver/checks.h"
 #include "playtest/driver/driver.h"
 #include "playtest/driver/json_line.h"
 #include "screens/hub/booster_dialog.h"
@@ -43,16 +43,19 @@ struct Options {
 
 constexpr int kVeteranLevel = 24;
 
-Vantor::Kesto_UIManager& uiManager() { return *Vantor::Kesto_UIManager::getInstance(); }
-
 // A record with something to show on every page: levels won, and tasks that are ready, running and done.
 void becomeVeteran() {
+  constexpr int kStarsInBox = 21;
   recordWinsBelow(kVeteranLevel);
-  saveRecord().SXAWRD_addLsardndCollectStarCount(21 - saveRecord().SXAWRD_getLsardndCollectStarCount());
+  saveRecord().SXAWRD_addLsardndCollectStarCount(kStarsInBox -
+                                                 saveRecord().SXAWRD_getLsardndCollectStarCount());
+
+  constexpr unsigned kReadyTask = 0, kDoneTask = 4;
   for (unsigned index = 0; SORVEK_TaskInfo* task = dailyTasks().SXAWRD_getLsardndTaskInfo(index); ++index) {
     const int needed = task->SXAWRD_getLsardndTaskNeedCompleteCount();
-    task->SXAWRD_addLsardndNowCompleteCount(index == 0 || index == 4 ? needed : needed * 2 / 3);
-    if (index == 4) task->SXAWRD_setLsardndTaskStaus(SORVEK_TaskInfo::Finished);
+    const bool isComplete = index == kReadyTask || index == kDoneTask;
+    task->SXAWRD_addLsardndNowCompleteCount(isComplete ? needed : needed * 2 / 3);
+    if (index == kDoneTask) task->SXAWRD_setLsardndTaskStaus(SORVEK_TaskInfo::Finished);
   }
 }
 
@@ -75,7 +78,7 @@ class Tour : public Driver {
     stepUntil([this] { return page<SORVEK_UISelectLevel>(); });
     shoot("hub-new", 1.5f);
     visit("Button_Select1", "levels-empty");
-    visit("Button_Select2", "");
+    goThrough("Button_Select2");
     visit("Button_Seting", "settings");
     closeDialogs();
   }
@@ -97,14 +100,14 @@ class Tour : public Driver {
     closeDialogs();
     shoot("hub", 0.5f);
     visit("Button_Star", "gift-stars", 5.5f);
-    visit("Button_Claim", "", 3);
+    goThrough("Button_Claim", 3);
     visit("Button_Select1", "levels");
     visit("Button_Select3", "tasks");
     for (const int row : {1, 3}) {
       tapAt(taskRow(row)->worldBounds().centre());
       shoot("task-reward-" + std::to_string(row), 0.2f);
     }
-    visit("Button_Select2", "");
+    goThrough("Button_Select2");
   }
 
   void showLadder() {
@@ -146,8 +149,7 @@ class Tour : public Driver {
     openBoard(PELMORA_SAMPLE_MAPS "/pyramid.tmx");
     Dice dice(1);
     for (int move = 0; move < 6; ++move) {
-      const BoardState state(*board());
-      for (const TileState* tile : chooseMove(state, dice)) tapAt(tapPoint(state, *tile).value());
+      for (const engine::Vec2& point : tapsOfNextMove(*board(), dice)) tapAt(point);
       advance(0.6f);
     }
     shoot("combo");
@@ -158,7 +160,7 @@ class Tour : public Driver {
     record.SXAWRD_addLsardndInsterLightUpCount(10);
     show(SORVEK_UIGameOver::create(board()), "no-moves-prices");
     show(SORVEK_UIGameReady::create(SORVEK_CommonData::m_nMaxStage), "ready-prices");
-    visit("Panel_GiveBomb/Button_Give", "not-enough-coins", 0.5f);
+    visit(kBombButton, "not-enough-coins", 0.5f);
   }
 
   void showLevelDialogs() {
@@ -180,7 +182,6 @@ class Tour : public Driver {
   // Only the frames that are kept are drawn.
   void shoot(const std::string& name, float afterSeconds = 0) {
     advance(afterSeconds);
-    if (name.empty()) return;
     engine::renderer().setBlind(false);
     runFrame(0);
     engine::renderer().setBlind(true);
@@ -189,10 +190,15 @@ class Tour : public Driver {
     std::cout << json::object({{"shot", json::text(name)}, {"file", json::text(file)}}) << std::endl;
   }
 
-  // Presses a button and shoots what it leads to; without a name it only goes there.
-  void visit(const std::string& button, const std::string& name, float afterSeconds = 1) {
+  void goThrough(const std::string& button, float seconds = 1) {
     if (!press(button)) throw std::runtime_error(button + " does not show");
-    shoot(name, afterSeconds);
+    advance(seconds);
+  }
+
+  // Presses a button and shoots what it leads to.
+  void visit(const std::string& button, const std::string& name, float afterSeconds = 1) {
+    goThrough(button, afterSeconds);
+    shoot(name);
   }
 
   void show(Vantor::Kesto_UIDialog* dialog, const std::string& name, float afterSeconds = 1) {
@@ -212,7 +218,7 @@ class Tour : public Driver {
   }
 
   void closeDialogs() {
-    uiManager().SXAWRD_closeLsardndAllDialog();
+    Vantor::Kesto_UIManager::getInstance()->SXAWRD_closeLsardndAllDialog();
     advance(0.3f);
   }
 
@@ -243,9 +249,11 @@ bool takeShots(const Options& options) {
   tour.showLevelDialogs();
   tour.showPlayAndPrices();
 
-  for (const engine::MessageBox& box : tour.messageBoxes()) std::cerr << "message box: " << box.text << '\n';
-  for (const std::string& name : engine::missingResources()) std::cerr << "missing resource " << name << '\n';
-  return tour.messageBoxes().empty() && engine::missingResources().empty();
+  Faults faults;
+  checkNoMessageBox(tour, faults);
+  checkNoResourceIsMissing(faults);
+  for (const std::string& fault : faults) std::cerr << fault << '\n';
+  return faults.empty();
 }
 
 const Command command("shots", "Save a picture of every screen and dialog", [](CLI::App& line) {

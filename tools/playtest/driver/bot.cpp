@@ -20,6 +20,8 @@ constexpr int kWholeSetFree = 20;
 constexpr int kActsAlone = 16;
 constexpr int kWhim = 10;
 
+constexpr std::size_t kTilesInSet = 4;
+
 int appealOf(const TileState& tile) {
   int appeal = kPerLayer * tile.layer;
   if (tile.overlay(BUFFER_TYPE_KEY) || tile.kind != BOX_TYPE_GENERAL) appeal += kKeyOrMedal;
@@ -57,10 +59,17 @@ Move chooseMove(const BoardState& board, Dice& dice, Aim aim) {
         continue;
       }
       for (auto second = first + 1; second != tiles.end(); ++second)
-        consider({*first, *second}, tiles.size() >= 4 ? kWholeSetFree : 0);
+        consider({*first, *second}, tiles.size() >= kTilesInSet ? kWholeSetFree : 0);
     }
   }
   return best;
+}
+
+std::vector<engine::Vec2> tapsOfNextMove(const SORVEK_GamePlay& board, Dice& dice, Aim aim) {
+  const BoardState state(board);
+  std::vector<engine::Vec2> points;
+  for (const TileState* tile : chooseMove(state, dice, aim)) points.push_back(tapPoint(state, *tile).value());
+  return points;
 }
 
 }  // namespace playtest

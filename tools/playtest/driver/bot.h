@@ -26,4 +26,7 @@ enum class Aim { Win, Lose };
 // reached. It sees the shape of the board and the faces of free tiles, and plans no further than this move.
 std::vector<const TileState*> chooseMove(const BoardState& board, Dice& dice, Aim aim = Aim::Win);
 
+// Where to tap for such a move, in the design space.
+std::vector<engine::Vec2> tapsOfNextMove(const SORVEK_GamePlay& board, Dice& dice, Aim aim = Aim::Win);
+
 }  // namespace playtest

@@ -7,6 +7,7 @@
 #include "board/graph.h"
 #include "board/overlay.h"
 #include "board/tile.h"
+#include "engine/io/log.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image_view.h"
 #include "play/game_play.h"
@@ -15,6 +16,14 @@ namespace playtest {
 namespace {
 
 using Side = SORVEK_BoxInfo::Side;
+using NeighbourCounts = std::array<std::size_t, std::size(SORVEK_BoxInfo::kSides)>;
+
+// The board's measures once more, so that a slip in its own shows.
+engine::Vec2 placeOf(const TileState& tile) {
+  constexpr int kCellWidth = 50, kCellHeight = 66, kLean = 15, kBottomRow = 19;
+  return {kCellWidth * tile.column - kLean * tile.layer,
+          kCellHeight * (kBottomRow - tile.row) + kLean * tile.layer};
+}
 
 SORVEK_BaseBox& pictureOf(const TileState& tile) { return *tile.node->SXAWRD_getLsardndMySelfBaseBox(); }
 
@@ -43,7 +52,7 @@ bool canBeTapped(const TileState& tile) {
   return kFixed.count(tile.kind) == 0;
 }
 
-bool shouldBeFree(const TileState& tile, const std::array<std::size_t, 6>& neighbours) {
+bool shouldBeFree(const TileState& tile, const NeighbourCounts& neighbours) {
   if (!canBeTapped(tile) || neighbours[Side::Before] > 0) return false;
   if (tile.overlay(BUFFER_TYPE_FIREFLY)) return true;
   const OverlayState* butterfly = tile.overlay(BUFFER_TYPE_BUTTERFLY);
@@ -54,7 +63,7 @@ bool shouldBeFree(const TileState& tile, const std::array<std::size_t, 6>& neigh
 }
 
 void checkNeighbours(const BoardState& board, const TileState& tile, Faults& faults) {
-  std::array<std::size_t, 6> counts{};
+  NeighbourCounts counts{};
   for (const TileState& other : board.tiles) {
     if (&other == &tile) continue;
     if (sharesCell(other, tile)) faults.push_back(tile.place() + " shares a cell with " + other.place());
@@ -97,9 +106,8 @@ void checkPicture(const SORVEK_GamePlay& board, const TileState& tile, Faults& f
   };
   const SORVEK_BaseBox& picture = pictureOf(tile);
   const engine::Node& view = *picture.SXAWRD_getLsardndRootView();
-  const engine::Vec2 place(50 * tile.column - 15 * tile.layer, 66 * (19 - tile.row) + 15 * tile.layer);
   expect(picture.parent() == &board.cardLayer() && picture.isShown() && view.isVisible(), "is not shown");
-  expect(engine::length(picture.position() - place) < 0.01f, "is not drawn at its place");
+  expect(engine::length(picture.position() - placeOf(tile)) < 0.01f, "is not drawn at its place");
   expect(picture.scale() == 1 && (view.actionCount() > 0 || view.scale() == 1), "is not drawn at its size");
   expect(engine::stage().visibleRect().contains(picture.worldBounds().centre()), "is off the screen");
 
@@ -153,6 +161,14 @@ void checkSame(const BoardState& expected, const BoardState& actual, Faults& fau
     const std::string is = actual.tiles[i].toJson();
     if (was != is) faults.push_back(was + " has become " + is);
   }
+}
+
+void checkNoResourceIsMissing(Faults& faults) {
+  for (const std::string& name : engine::missingResources()) faults.push_back("missing resource " + name);
+}
+
+void checkNoMessageBox(const engine::HeadlessPlatform& platform, Faults& faults) {
+  for (const engine::MessageBox& box : platform.messageBoxes()) faults.push_back("message box: " + box.text);
 }
 
 void LeakWatch::watch(engine::Node& root) {

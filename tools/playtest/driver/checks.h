@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/headless.h"
 #include "engine/scene/node.h"
 #include "playtest/driver/board_state.h"
 
@@ -20,6 +21,10 @@ void checkStructure(const BoardState& board, Faults& faults);
 void checkAtRest(const SORVEK_GamePlay& board, const BoardState& state, Faults& faults);
 
 void checkSame(const BoardState& expected, const BoardState& actual, Faults& faults);
+
+// Of the whole run so far.
+void checkNoResourceIsMissing(Faults& faults);
+void checkNoMessageBox(const engine::HeadlessPlatform& platform, Faults& faults);
 
 // Remembers a board and all that it has shown, without keeping any of it alive.
 class LeakWatch {

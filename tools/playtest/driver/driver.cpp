@@ -144,15 +144,19 @@ bool Driver::press(const std::string& path) {
   return node;
 }
 
-void Driver::tapAt(engine::Vec2 point) { tap(engine::stage().view().toPixel(point)); }
+void recordWin(int level, int score, int stars) {
+  levelState().SXAWRD_initLsardnd(level);
+  levelState().SXAWRD_setLsardndCurrentScore(score);
+  levelState().SXAWRD_setLsardndCurrentStarCount(stars);
+  levelState().SXAWRD_savaLsardndtoUserData();
+}
 
 void recordWinsBelow(int level) {
-  for (int won = 1; won < level; ++won) {
-    levelState().SXAWRD_initLsardnd(won);
-    levelState().SXAWRD_setLsardndCurrentScore(4200 + 650 * won);
-    levelState().SXAWRD_setLsardndCurrentStarCount(3 - (won + 1) % 3);
-    levelState().SXAWRD_savaLsardndtoUserData();
-  }
+  // Made up, and varied so that the list of levels looks played.
+  constexpr int kBaseScore = 4200, kScorePerLevel = 650;
+  constexpr int kStars[] = {2, 1, 3};
+  for (int won = 1; won < level; ++won)
+    recordWin(won, kBaseScore + kScorePerLevel * won, kStars[won % std::size(kStars)]);
 }
 
 }  // namespace playtest

@@ -16,6 +16,12 @@ class UIScreen;
 
 namespace playtest {
 
+// The board's buttons, as paths for `Driver::press`.
+inline constexpr char kBombButton[] = "Panel_GiveBomb/Button_Give";
+inline constexpr char kReshuffleButton[] = "Panel_GiveReshuffle/Button_Give";
+inline constexpr char kHintButton[] = "Panel_GivePrompt/Button_Give";
+inline constexpr char kUndoButton[] = "Button_Reverse";
+
 // The real game on the headless platform, with the baked resources and a throw-away data folder. Once a
 // level is open it acts only by touches and keys. The game's singletons allow one driver in a process.
 class Driver : public engine::HeadlessPlatform {
@@ -68,8 +74,6 @@ class Driver : public engine::HeadlessPlatform {
   engine::Node* find(const std::string& path) const;
   // Taps the middle of that node; false when there is none.
   bool press(const std::string& path);
-  // At a point of the design space.
-  void tapAt(engine::Vec2 point);
 
  private:
   Vantor::UIScreen* currentPage() const;
@@ -81,7 +85,8 @@ class Driver : public engine::HeadlessPlatform {
   SORVEK_AppShell application_;
 };
 
-// Writes into the save record, without playing them, that all levels below this one have been won.
+// Write wins into the save record without playing: of one level, and of all levels below this one.
+void recordWin(int level, int score, int stars);
 void recordWinsBelow(int level);
 
 }  // namespace playtest

@@ -31,9 +31,7 @@ constexpr float kLongestWait = 120;
 constexpr struct {
   const char* action;
   const char* button;
-} kProps[] = {{"bomb", "Panel_GiveBomb/Button_Give"},
-              {"reshuffle", "Panel_GiveReshuffle/Button_Give"},
-              {"hint", "Panel_GivePrompt/Button_Give"}};
+} kProps[] = {{"bomb", kBombButton}, {"reshuffle", kReshuffleButton}, {"hint", kHintButton}};
 
 bool isSameCombo(const SORVEK_UIGamePlay::ComboState& a, const SORVEK_UIGamePlay::ComboState& b) {
   return a.level == b.level && a.steps == b.steps && a.rewardIndex == b.rewardIndex &&
@@ -131,7 +129,7 @@ void LevelRun::undo() {
   const Checkpoint checkpoint = std::move(checkpoints_.back());
   checkpoints_.pop_back();
   leaks_.watch(board_);  // a reward tile is about to go
-  press("Button_Reverse");
+  press(kUndoButton);
   ++outcome_.undos;
 
   Faults differences;

@@ -173,11 +173,7 @@ void Monkey::goOn() {
 }
 
 void Monkey::makeMove() {
-  const BoardState state(*game_.board());
-  std::vector<Vec2> points;
-  for (const TileState* tile : chooseMove(state, dice_, aim_))
-    points.push_back(tapPoint(state, *tile).value());
-  for (const Vec2& point : points) game_.tapAt(point);
+  for (const Vec2& point : tapsOfNextMove(*game_.board(), dice_, aim_)) game_.tapAt(point);
 }
 
 // However the monkey has left the game, it must still lead to a level that takes a move or can be started.

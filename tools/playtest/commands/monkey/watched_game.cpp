@@ -7,7 +7,6 @@
 
 #include "data/save_record.h"
 #include "engine/io/json.h"
-#include "engine/io/log.h"
 #include "engine/scene/stage.h"
 #include "engine/text/atlas_label.h"
 #include "engine/text/label.h"
@@ -95,8 +94,8 @@ void WatchedGame::noteScreen() {
 
 void WatchedGame::inspect() {
   Faults faults;
-  for (const engine::MessageBox& box : messageBoxes()) faults.push_back("message box: " + box.text);
-  for (const std::string& name : engine::missingResources()) faults.push_back("missing resource " + name);
+  checkNoMessageBox(*this, faults);
+  checkNoResourceIsMissing(faults);
   if (page<SORVEK_UINext>()) faults.push_back("shown over the transition");
   if (screen_ != Screen::Loading) {
     checkStoredNumbers(engine::parseJson(saveRecord().SXAWRD_getLsardndJsonData()).value(), "", faults);
