@@ -1,14 +1,9 @@
 #include "play/level_test.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "board/graph.h"
-#include "core/string_tools.h"
-#include "data/constants.h"
 #include "data/save_record.h"
-#include "engine/io/files.h"
-#include "framework/music_manager.h"
 #include "framework/ui_dialog.h"
 #include "playtest/driver/checks.h"
 
@@ -16,18 +11,14 @@ using playtest::TileState;
 
 LevelTest::LevelTest() {
   load();
-  auto paths = engine::files().searchPaths();
-  paths.insert(paths.begin(), folder_.path());
-  engine::files().setSearchPaths(paths);
   saveRecord().SXAWRD_addLsardndPropsReverseCount(1000);
 }
 
 void LevelTest::build(const Map& map, unsigned seed) {
-  earlierSounds_ = sounds().size();
+  listenAfresh();
   earlierComplaints_ = messageBoxes().size();
   const MapFile file(map);
-  const std::string path = folder_.path() + Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(SORVEK_CommonData::m_sLevelName, level_, SORVEK_CommonData::m_sLevelExtName);
-  std::ofstream(path) << file.text();
+  const std::string path = replaceLevel(level_, file.text());
   openLevel(level_ > 0 ? std::to_string(level_) : path, seed);
 
   nodes_.clear();
@@ -116,13 +107,6 @@ void LevelTest::expectBoard(const playtest::BoardState& expected) {
   playtest::Faults differences;
   playtest::checkSame(expected, state(), differences);
   EXPECT_THAT(differences, testing::IsEmpty());
-}
-
-int LevelTest::timesHeard(int sound) const {
-  const std::string name = Vantor::Kesto_MusicManager::getInstance()->SXAWRD_getLsardndMusicNameWithID(sound);
-  return static_cast<int>(std::count_if(
-      sounds().begin() + earlierSounds_, sounds().end(),
-      [&](const auto& played) { return !name.empty() && played.file.find(name) != std::string::npos; }));
 }
 
 std::vector<std::string> LevelTest::complaints() const {

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/io/temporary_folder.h"
 #include "play/game_play.h"
 #include "playtest/driver/board_state.h"
-#include "playtest/driver/driver.h"
+#include "support/game_test.h"
 #include "support/text_map.h"
 
 // The real game with one board open, played through touches. After every action the board is checked
 // against the playtest's invariants.
-class LevelTest : public testing::Test, public playtest::Driver {
+class LevelTest : public GameTest {
  public:
   static constexpr const char* kBomb = playtest::kBombButton;
   static constexpr const char* kHint = playtest::kHintButton;
@@ -50,14 +46,11 @@ class LevelTest : public testing::Test, public playtest::Driver {
   std::vector<playtest::TileState> carriersOf(SORVEK_BUFFER_TYPE kind) const;
   void expectBoard(const playtest::BoardState& expected);
 
-  // How often the sound has been played, and the map's complaints, since the board was built.
-  int timesHeard(int sound) const;
+  // The map's complaints since the board was built, which is also when the count of sounds begins.
   std::vector<std::string> complaints() const;
 
  private:
-  engine::TemporaryFolder folder_;
   std::map<std::string, const SORVEK_BoxInfo*> nodes_;
   int level_ = 0;
-  std::size_t earlierSounds_ = 0;
   std::size_t earlierComplaints_ = 0;
 };

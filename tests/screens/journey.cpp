@@ -1,12 +1,8 @@
 #include "screens/journey.h"
 
-#include <algorithm>
 #include <stdexcept>
 
-#include "core/string_tools.h"
-#include "data/constants.h"
 #include "data/save_record.h"
-#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
@@ -14,15 +10,12 @@
 #include "engine/ui/atlas_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/music_manager.h"
 #include "play/game_play.h"
 #include "playtest/driver/bot.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/scene_transition.h"
 #include "screens/play/ready_dialog.h"
 #include "support/text_map.h"
-
-using Strings = Vantor::Kesto_StringTools;
 
 namespace {
 
@@ -75,24 +68,8 @@ bool Journey::showsNotEnoughCoins() const {
   return engine::stage().runningScene()->childNamed("NotEnoughCoins");
 }
 
-int Journey::timesHeard(int soundId) const {
-  const std::string file =
-      Vantor::Kesto_MusicManager::getInstance()->SXAWRD_getLsardndMusicNameWithID(soundId);
-  return std::count_if(sounds().begin(), sounds().end(),
-                       [&](const auto& sound) { return sound.file == file; });
-}
-
-void Journey::replaceResource(const std::string& name, const std::string& contents) {
-  require(engine::writeFile(resources_.path() + name, contents), "cannot write " + name);
-  std::vector<std::string> paths = engine::files().searchPaths();
-  paths.insert(paths.begin(), resources_.path());
-  engine::files().setSearchPaths(paths);
-}
-
 void Journey::useMap(int level, const std::string& tiles) {
-  replaceResource(Strings::SXAWRD_formatLsardnd(SORVEK_CommonData::m_sLevelName, level,
-                                                SORVEK_CommonData::m_sLevelExtName),
-                  MapFile({{tiles}, "GE", "100-300-600"}).text());
+  replaceLevel(level, MapFile({{tiles}, "GE", "100-300-600"}).text());
 }
 
 void Journey::startLevel() {

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <json/value.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/io/temporary_folder.h"
-#include "playtest/driver/driver.h"
+#include "support/game_test.h"
 
 // The real game, loaded, and then played by touch. The hub is built with the first further frame, so a test
 // sets the save record up before it calls anything else. A step that cannot be taken throws, which ends the
 // test with its reason. A message box or a missing resource fails the test.
-class Journey : public testing::Test, public playtest::Driver {
+class Journey : public GameTest {
  public:
   // `prepare` sets the world up before the game is launched.
   explicit Journey(const std::function<void(Driver&)>& prepare = nullptr);
@@ -36,7 +33,6 @@ class Journey : public testing::Test, public playtest::Driver {
   // Of a text, an atlas text or a button that shows.
   std::string textOf(const std::string& path) const;
   bool showsNotEnoughCoins() const;
-  int timesHeard(int soundId) const;
 
   // Puts one layer of a text map (support/text_map.h) in the level's place. Its stars need 100, 300 and 600
   // points.
@@ -54,12 +50,9 @@ class Journey : public testing::Test, public playtest::Driver {
   int savedTaskProgress(int row) const;
   static void setCoins(int coins);
 
-  // For a test that damages a resource on purpose: the file hides the game's own.
-  void replaceResource(const std::string& name, const std::string& contents);
+  // For a test that damages a resource on purpose.
   std::vector<std::string> expectedMissing;
 
  private:
   static void require(bool condition, const std::string& otherwise);
-
-  engine::TemporaryFolder resources_;
 };

@@ -11,9 +11,9 @@
 #include "engine/render/image.h"
 #include "engine/scene/stage.h"
 
-// The one fixture: a running engine on the headless platform, whose clock, steps, input and records
-// are the fixture's own members. One point is one pixel until a design size is set. The asset folder
-// starts empty, and the log is shown only when the test fails.
+// The fixture for all but the whole game: a running engine on the headless platform, whose clock, steps,
+// input and records are the fixture's own members. One point is one pixel until a design size is set. The
+// asset folder starts empty, and the log is shown only when the test fails.
 class EngineTest : public testing::Test, public engine::HeadlessPlatform {
  public:
   explicit EngineTest(const engine::HeadlessOptions& options = {});
