@@ -5,7 +5,7 @@ function(pelmora_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A library of the lower house, built from the folder of the same name. Its include path shows only
+# A library below the game, built from the folder of the same name. Its include path shows only
 # its own folder and those of the libraries it links, so an include that points upward fails.
 function(pelmora_layer name)
   pelmora_sources(sources ${name})
@@ -20,10 +20,7 @@ endfunction()
 # A test program from the sources below tests/<folder>, linked with the given libraries.
 function(pelmora_tests folder)
   pelmora_sources(sources ${folder})
-  if(NOT sources)
-    return()
-  endif()
-  string(REPLACE / _ name ${folder}_tests)
+  set(name ${folder}_tests)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
