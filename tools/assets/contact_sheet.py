@@ -10,6 +10,7 @@ from PIL import Image, ImageDraw
 
 GROUND = (24, 82, 74)
 GAP, CAPTION = 8, 12
+FACE_X, FACE_Y = 50, 70  # the middle of a face, in points from its tile's top left corner
 
 
 def frames_of(sheet_file, zoom):
@@ -28,9 +29,8 @@ def on_tiles(frames, zoom):
     for name, image in frames.items():
         if re.fullmatch(r"([tswfh]\d|pets_1|boom1|sun)\.png", name):
             face, image = image, frames["pai_di.png"].copy()
-            image.alpha_composite(
-                face, (round(50 * zoom - face.width / 2), round(max(70 * zoom - face.height / 2, 0)))
-            )
+            left, top = FACE_X * zoom - face.width / 2, FACE_Y * zoom - face.height / 2
+            image.alpha_composite(face, (round(left), round(max(top, 0))))
         yield name, image
 
 

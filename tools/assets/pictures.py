@@ -42,24 +42,23 @@ def bake_sheet(bakery, name, scale, pictures):
 
 
 def bake_files(bakery, pictures):
-    for picture, content in zip(
-        pictures, bakery.in_parallel(lambda picture: draw(bakery, picture, 1), pictures)
-    ):
+    contents = bakery.in_parallel(lambda picture: draw(bakery, picture, 1), pictures)
+    for picture, content in zip(pictures, contents):
         bakery.add(picture.name, content)
     # The game asks for a file of a search path by its bare name, and for one of a scene set by its path.
     scales = {picture.name.removeprefix("HD/"): picture.detail for picture in pictures if picture.detail != 1}
     bakery.add("pictures.json", as_json(scales))
 
 
-def bake(bakery):
-    catalog_sheets, files = bakery.run_source(
-        "art", "catalog", lambda catalog: (catalog.sheets(), catalog.files())
-    )
-    names = Counter(
-        picture.name for _, pictures in [*catalog_sheets.values(), (1, files)] for picture in pictures
-    )
+def check_names(bakery, pictures):
+    names = Counter(picture.name for picture in pictures)
     for name in sorted(name for name, count in names.items() if count > 1):
         bakery.complain(f"picture {name}", "is drawn twice")
 
-    bakery.in_parallel(lambda name: bake_sheet(bakery, name, *catalog_sheets[name]), catalog_sheets)
+
+def bake(bakery):
+    by_sheet, files = bakery.run_source("art", "catalog", lambda catalog: (catalog.sheets(), catalog.files()))
+    frames = [picture for _, pictures in by_sheet.values() for picture in pictures]
+    check_names(bakery, [*frames, *files])
+    bakery.in_parallel(lambda name: bake_sheet(bakery, name, *by_sheet[name]), by_sheet)
     bake_files(bakery, files)

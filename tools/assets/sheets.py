@@ -7,6 +7,7 @@ import raster
 
 # The largest texture that we count on a phone to take.
 MAX_SIDE = 2048
+WIDTHS = range(256, MAX_SIDE + 1, 256)
 
 # Each frame's edge pixels are repeated this far, so that filtering never reaches a neighbour and a
 # stretched frame keeps its edge. Small windows halve the sheet, which is why all places are even.
@@ -27,6 +28,10 @@ def _trimmed_box(image):
     return max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height)
 
 
+def _room_for(left, top, right, bottom):
+    return _even(right - left) + 2 * PADDING, _even(bottom - top) + 2 * PADDING
+
+
 def _place(sizes, width):
     """Drops each size, tallest first, where it comes to rest highest. Answers the places and the height used."""
     skyline = numpy.zeros(width // 2, dtype=int)
@@ -41,7 +46,7 @@ def _place(sizes, width):
 
 def _tightest(sizes):
     widest = max(across for across, _ in sizes.values())
-    layouts = [(width, *_place(sizes, width)) for width in range(256, MAX_SIDE + 1, 256) if width >= widest]
+    layouts = [(width, *_place(sizes, width)) for width in WIDTHS if width >= widest]
     fitting = [layout for layout in layouts if layout[2] <= MAX_SIDE]
     if not fitting:
         raise SheetFull(f"its pictures do not fit into {MAX_SIDE} by {MAX_SIDE} pixels")
@@ -52,12 +57,7 @@ def pack(pictures):
     """Takes name -> PNG bytes; answers the sheet's image and its frames. Equal pictures share a place."""
     images = {content: raster.decode(content) for content in pictures.values()}
     boxes = {content: _trimmed_box(image) for content, image in images.items()}
-    width, places, height = _tightest(
-        {
-            content: (_even(right - left) + 2 * PADDING, _even(bottom - top) + 2 * PADDING)
-            for content, (left, top, right, bottom) in boxes.items()
-        }
-    )
+    width, places, height = _tightest({content: _room_for(*box) for content, box in boxes.items()})
 
     sheet = Image.new("RGBA", (width, height))
     for content, image in images.items():

@@ -18,47 +18,58 @@ LOUDNESS_DB = -19
 LOUDNESS_WINDOW = RATE // 10
 PEAK_DB = -4
 SILENCE_DB = -42
+FADE_OUT_SHARE = 0.1
+FULL_SCALE = 2**15 - 1
 
 RING_OUT_SECONDS = 3
 # Brings the synthesiser's notes to about the strength of a noise of gain 0.5.
 SYNTHESISER_GAIN = 1.0
+SYNTHESISER_SETTINGS = {
+    "dynamic-sample-loading": 1,
+    "default-soundfont": "",
+    "reverb.room-size": 0.6,
+    "reverb.damp": 0.4,
+}
 
 # Chosen so that at the default tempo a tick is a millisecond.
 TICKS_PER_BEAT = 500
-PAN, REVERB = 10, 91
-PLACES = (64, 48, 80, 56, 72)
+TICKS_PER_SECOND = 1000
+PAN, REVERB = 10, 91  # MIDI controllers
+PLACES = (64, 48, 80, 56, 72)  # between the speakers, where 64 is the middle
 
 
 def gain_of(decibels):
     return 10 ** (decibels / 20)
 
 
-def to_midi(score):
-    """Each voice gets a channel and a place between the speakers."""
+def channel_setup(channel, voice, reverb):
+    yield mido.Message("program_change", channel=channel, program=int(voice))
+    for control, value in (PAN, PLACES[channel % len(PLACES)]), (REVERB, reverb):
+        yield mido.Message("control_change", channel=channel, control=control, value=value)
+
+
+def events_of(score):
+    """(tick, message) in the order of playing. Each voice gets a channel and a place between the speakers."""
     voices = list(dict.fromkeys(note.voice for note in score.notes))
+
+    def event(kind, note, seconds):
+        message = mido.Message(
+            kind, channel=voices.index(note.voice), note=note.pitch, velocity=note.velocity
+        )
+        return round(TICKS_PER_SECOND * seconds), message
+
     events = []
     for channel, voice in enumerate(voices):
-        events += [
-            (0, mido.Message("program_change", channel=channel, program=int(voice))),
-            (
-                0,
-                mido.Message(
-                    "control_change", channel=channel, control=PAN, value=PLACES[channel % len(PLACES)]
-                ),
-            ),
-            (0, mido.Message("control_change", channel=channel, control=REVERB, value=score.reverb)),
-        ]
-    for kind, end in (("note_off", 1), ("note_on", 0)):
-        events += [
-            (
-                round(1000 * (note.at + end * note.seconds)),
-                mido.Message(kind, channel=voices.index(note.voice), note=note.pitch, velocity=note.velocity),
-            )
-            for note in score.notes
-        ]
-    events.sort(key=lambda event: event[0])
-    events.append((events[-1][0] + 1000 * RING_OUT_SECONDS, mido.MetaMessage("end_of_track")))
+        events += [(0, message) for message in channel_setup(channel, voice, score.reverb)]
+    # Ends come first, so that a note does not cut off the same one that follows it.
+    events += [event("note_off", note, note.at + note.seconds) for note in score.notes]
+    events += [event("note_on", note, note.at) for note in score.notes]
+    return sorted(events, key=lambda event: event[0])
 
+
+def to_midi(score):
+    events = events_of(score)
+    events.append((events[-1][0] + TICKS_PER_SECOND * RING_OUT_SECONDS, mido.MetaMessage("end_of_track")))
     before = [0] + [tick for tick, _ in events]
     track = mido.MidiTrack(message.copy(time=tick - last) for last, (tick, message) in zip(before, events))
     stream = io.BytesIO()
@@ -67,36 +78,14 @@ def to_midi(score):
 
 
 def synthesise(midi):
+    command = ["fluidsynth", "-niq", "--chorus=0", f"--gain={SYNTHESISER_GAIN}", f"--sample-rate={RATE}"]
+    for name, value in SYNTHESISER_SETTINGS.items():
+        command += ["-o", f"synth.{name}={value}"]
     with tempfile.TemporaryDirectory() as folder:
         source, result = Path(folder, "score.mid"), Path(folder, "samples.raw")
         source.write_bytes(midi)
-        subprocess.run(
-            [
-                "fluidsynth",
-                "-niq",
-                "--chorus=0",
-                f"--gain={SYNTHESISER_GAIN}",
-                f"--sample-rate={RATE}",
-                "-o",
-                "synth.dynamic-sample-loading=1",
-                "-o",
-                "synth.default-soundfont=",
-                "-o",
-                "synth.reverb.room-size=0.6",
-                "-o",
-                "synth.reverb.damp=0.4",
-                "-T",
-                "raw",
-                "-O",
-                "float",
-                "-F",
-                result,
-                SOUND_FONT,
-                source,
-            ],
-            check=True,
-            capture_output=True,
-        )
+        command += ["-T", "raw", "-O", "float", "-F", result, SOUND_FONT, source]
+        subprocess.run(command, check=True, capture_output=True)
         return numpy.fromfile(result, "<f4").reshape(-1, 2)
 
 
@@ -115,10 +104,11 @@ def looped(samples, seconds):
 
 
 def trimmed(samples):
+    """Without the silence at either end, and faded out."""
     loudness = numpy.abs(samples).max(axis=1)
     heard = numpy.flatnonzero(loudness > loudness.max() * gain_of(SILENCE_DB))
     kept = samples[heard[0] : heard[-1] + 1]
-    return kept * numpy.minimum(numpy.linspace(10, 0, len(kept)), 1)[:, None]
+    return kept * numpy.minimum(numpy.linspace(1 / FADE_OUT_SHARE, 0, len(kept)), 1)[:, None]
 
 
 def levelled(samples, level):
@@ -128,13 +118,14 @@ def levelled(samples, level):
 
 
 def record(midi, noise, level, loop_seconds):
-    samples = mixed(
-        [(0, numpy.frombuffer(noise, "<f4").reshape(-1, 2))] + ([(0, synthesise(midi))] if midi else [])
-    )
+    layers = [(0, numpy.frombuffer(noise, "<f4").reshape(-1, 2))]
+    if midi:
+        layers.append((0, synthesise(midi)))
+    samples = mixed(layers)
     samples = levelled(looped(samples, loop_seconds) if loop_seconds else trimmed(samples), level)
     return subprocess.run(
         ["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", "--quality=4", "--serial=1", "-"],
-        input=(samples * 32767).astype("<i2").tobytes(),
+        input=(samples * FULL_SCALE).astype("<i2").tobytes(),
         check=True,
         capture_output=True,
     ).stdout

@@ -9,7 +9,8 @@ import fonts
 LATIN_FONT = Path("/usr/share/fonts/opentype/cabin/Cabin-Bold.otf")
 CHINESE_FONT = Path("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf")
 
-# The engine takes from "fallback.ttf" what another font lacks.
+# The names that the game asks for, and what stands behind each. The engine takes from "fallback.ttf"
+# what another font lacks.
 FONT_SOURCES = {
     "Amaranth-Bold.ttf": LATIN_FONT,
     "WenKai-Bold.ttf": CHINESE_FONT,
@@ -29,7 +30,7 @@ class Wording(NamedTuple):
 
 
 def read_table(bakery, source, separator, *columns):
-    """The given columns of each row."""
+    """Of each row, its first cell and the given columns."""
     header, *rows = [line.split(separator) for line in bakery.read_text(source).splitlines() if line] or [[]]
     if missing := [column for column in columns if column not in header]:
         bakery.complain(source, f'no column "{missing[0]}"')
@@ -94,6 +95,16 @@ def read_languages(bakery):
             yield *wordings, Wording(tasks, dict(read_table(bakery, tasks, "\t", "des")))
 
 
+def bake_fonts(bakery, written):
+    """The Chinese font is large, so it keeps only the characters that are written somewhere."""
+    whole_or_cut = {
+        LATIN_FONT: LATIN_FONT.read_bytes(),
+        CHINESE_FONT: bakery.cached(fonts.cut_down, CHINESE_FONT, "".join(sorted(set(written)))),
+    }
+    for name, source in FONT_SOURCES.items():
+        bakery.add(f"font/{name}", whole_or_cut[source])
+
+
 def bake(bakery):
     tables = bakery.sources("text/*.txt")
     for source in tables:
@@ -105,13 +116,6 @@ def bake(bakery):
     for language in languages:
         check_language(bakery, *language)
 
-    written = LATIN_1 + "".join(map(bakery.read_text, tables + bakery.sources("ui/*.json")))
-    written += "".join(
-        str(text) for language in languages for _, texts in language for text in texts.values()
-    )
-    whole_or_cut = {
-        LATIN_FONT: LATIN_FONT.read_bytes(),
-        CHINESE_FONT: bakery.cached(fonts.cut_down, CHINESE_FONT, "".join(sorted(set(written)))),
-    }
-    for name, source in FONT_SOURCES.items():
-        bakery.add(f"font/{name}", whole_or_cut[source])
+    shown = [bakery.read_text(source) for source in tables + bakery.sources("ui/*.json")]
+    shown += [str(text) for language in languages for _, texts in language for text in texts.values()]
+    bake_fonts(bakery, LATIN_1 + "".join(shown))
