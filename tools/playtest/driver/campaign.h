@@ -9,9 +9,8 @@ namespace playtest {
 
 class Driver;
 
-// A thrifty bot that goes from level to level through the hub and its dialogs. It opens the chests that are
-// ready and rescues a game with the props that it owns, but buys none, watches no video and waits for no
-// timer.
+// A thrifty bot that goes from level to level through the hub and its dialogs. It opens the star chest and
+// rescues a game with the props that it owns, but buys none, watches no video and waits for no timer.
 class Campaign {
  public:
   struct Attempt {
