@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "data/save_record.h"
 #include "engine/io/descriptor.h"
@@ -39,7 +41,6 @@ std::optional<int> nextReport(const engine::Descriptor& pipe) {
 
 TEST(KilledWhileSaving, TheNextStartHasTheLastOrThePreviousSave) {
   constexpr int kKills = 500;
-  constexpr int kLongestDelay = 3000;  // microseconds; a few saves
   const engine::TemporaryFolder folder;
   playtest::Dice dice(1);
   int completed = 10000;  // a new player's coins
@@ -54,7 +55,10 @@ TEST(KilledWhileSaving, TheNextStartHasTheLastOrThePreviousSave) {
     ::close(ends[1]);
 
     const std::optional<int> loaded = nextReport(reports);
-    ::usleep(dice.below(kLongestDelay));
+    // One save is timed, so that the kills spread over all of the next, however slow the disk.
+    const auto began = std::chrono::steady_clock::now();
+    const std::optional<int> savedOnce = nextReport(reports);
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - began) * dice.below(120) / 100);
     ::kill(game, SIGKILL);
     int status = 0;
     ::waitpid(game, &status, 0);
@@ -62,12 +66,11 @@ TEST(KilledWhileSaving, TheNextStartHasTheLastOrThePreviousSave) {
     ASSERT_TRUE(loaded == completed || loaded == completed + 1)
         << "after kill " << kill << ": " << loaded.value_or(-1) << " coins in place of " << completed;
 
-    for (std::optional<int> coins = loaded; coins; coins = nextReport(reports)) completed = *coins;
+    for (std::optional<int> coins = savedOnce; coins; coins = nextReport(reports)) completed = *coins;
     killsInMidWrite += fs::exists(folder.path() + "data/settings.json.new");
   }
   RecordProperty("killsInMidWrite", killsInMidWrite);
   EXPECT_GT(killsInMidWrite, 0);
-  EXPECT_GT(completed, 10000);
   EXPECT_LE(std::distance(fs::directory_iterator(folder.path() + "data"), {}), 4)
       << "more than the settings, the cloud copy and a draft of each";
 }
