@@ -41,7 +41,7 @@ void Overlay::addGround(engine::Color color) {
 }
 
 engine::Node* Overlay::addPicture(const std::string& frame, engine::Size size, float y,
-                                  std::optional<engine::Rect> stretching) {
+                                  const std::optional<engine::Rect>& stretching) {
   engine::Sprite* picture = engine::Sprite::fromSheet(frame);
   picture->setNineSlice(stretching);
   picture->setSize(size);

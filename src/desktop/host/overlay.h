@@ -33,7 +33,7 @@ class Overlay : public engine::Node {
   void addGround(engine::Color color);  // over the whole screen
   // A frame of the game's sheets. With a `stretching` part it is drawn in nine slices.
   engine::Node* addPicture(const std::string& frame, engine::Size size, float y,
-                           std::optional<engine::Rect> stretching = {});
+                           const std::optional<engine::Rect>& stretching = {});
   engine::Label* addText(const std::string& text, engine::Color color, float fontSize, engine::Size box,
                          float y);
   void addButton(const std::string& title, float y);
