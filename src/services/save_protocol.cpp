@@ -109,6 +109,7 @@ void Kesto_SavaDataListener::setLocalCopyAside() {
 
   localCopyDamaged_ = true;
   m_nLocalVersion = 0;
+  m_nCurrentVersion = std::max(m_nCurrentVersion, m_nLocalVersion);
   m_sLocalData.clear();
 }
 

@@ -78,14 +78,24 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
   }
 }
 
-TEST_F(SaveProtocol, SavingGoesOnFromACloudCopyWithANegativeVersion) {
-  playAs("ann");
-  settings().setText("ann", envelope(Notebook::kUnreadable, 34));
-  cloud = envelope("C", -50);
-  Notebook notebook;
-  notebook.SXAWRD_loadLsardndData();
-  notebook.SXAWRD_savaLsardndData();
-  EXPECT_EQ(settings().text("ann"), envelope("C", 1));
+TEST_F(SaveProtocol, SavingGoesOnFromANegativeVersion) {
+  const std::string unreadable = envelope(Notebook::kUnreadable, -14);
+  const struct {
+    const char* why;
+    std::string local, cloud, saved;
+  } cases[] = {
+      {"the cloud stands in", unreadable, envelope("C", -50), envelope("C", 1)},
+      {"neither can be read", unreadable, unreadable, envelope("fresh", 2)},
+  };
+  for (const auto& c : cases) {
+    playAs(c.why);
+    settings().setText(c.why, c.local);
+    cloud = c.cloud;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    notebook.SXAWRD_savaLsardndData();
+    EXPECT_EQ(settings().text(c.why), c.saved) << c.why;
+  }
 }
 
 TEST_F(SaveProtocol, TheCloudGetsEveryTenthVersionAndNothingOfTheAnonymousPlayer) {
