@@ -12,7 +12,8 @@ class Text;
 // The wooden crate: cracked once its value is below its total.
 class SORVEK_BoxWold : public TileKind<SORVEK_BoxWold> {
  public:
-  static constexpr TileTraits kTraits{"SORVEK_BoxWold", BOX_TYPE_WOLD, "Wold", "a42.png", TileTraits::SingleUse};
+  static constexpr TileTraits kTraits{"SORVEK_BoxWold", BOX_TYPE_WOLD, "Wold", "a42.png",
+                                      TileTraits::SingleUse};
 
   void SXAWRD_setLsardndNumberBuffer(int value, int total, float delay) override;
 };
@@ -20,7 +21,8 @@ class SORVEK_BoxWold : public TileKind<SORVEK_BoxWold> {
 // Its value is the number of clothes still missing, or one of TrunkLid.
 class SORVEK_BoxTrunk : public TileKind<SORVEK_BoxTrunk> {
  public:
-  static constexpr TileTraits kTraits{"SORVEK_BoxTrunk", BOX_TYPE_TRUNK, "Trunk", "a47_0.png", TileTraits::Inert, -10, 6, 4, 1};
+  static constexpr TileTraits kTraits{
+      "SORVEK_BoxTrunk", BOX_TYPE_TRUNK, "Trunk", "a47_0.png", TileTraits::Inert, -10, 6, 4, 1};
 
   void SXAWRD_setLsardndNumberBuffer(int value, int total, float delay) override;
 
@@ -39,7 +41,8 @@ class SORVEK_BoxTrunk : public TileKind<SORVEK_BoxTrunk> {
 // Its value is the number of pins standing.
 class SORVEK_BoxBowling : public TileKind<SORVEK_BoxBowling> {
  public:
-  static constexpr TileTraits kTraits{"SORVEK_BoxBowling", BOX_TYPE_BOWLING, "Bowling", "a48.png", TileTraits::Inert, 0, 6, 4, 2};
+  static constexpr TileTraits kTraits{
+      "SORVEK_BoxBowling", BOX_TYPE_BOWLING, "Bowling", "a48.png", TileTraits::Inert, 0, 6, 4, 2};
 
   void SXAWRD_setLsardndNumberBuffer(int value, int total, float delay) override;
 

@@ -10,7 +10,8 @@ namespace {
 
 SORVEK_BoxInfo::Side opposite(SORVEK_BoxInfo::Side side) {
   using Node = SORVEK_BoxInfo;
-  constexpr Node::Side kOpposites[] = {Node::Down, Node::Up, Node::Right, Node::Left, Node::After, Node::Before};
+  constexpr Node::Side kOpposites[] = {Node::Down, Node::Up,    Node::Right,
+                                       Node::Left, Node::After, Node::Before};
   return kOpposites[side];
 }
 

@@ -65,8 +65,8 @@ void InsectOverlay::SXAWRD_upLsardndSprite() {
     stopActionsTagged(kWingBeatTag);
     setPicture(traits().picture, PictureSource::Sheet);
   } else if (!isAsleep() && !isBeating) {
-    run(engine::act::forever(Vantor::Kesto_Tools::SXAWRD_getLsardndSimpleAnimate(traits().wingFrames, 0, kLastWingFrame,
-                                                                                 kWingBeatSeconds, true)),
+    run(engine::act::forever(Vantor::Kesto_Tools::SXAWRD_getLsardndSimpleAnimate(
+            traits().wingFrames, 0, kLastWingFrame, kWingBeatSeconds, true)),
         kWingBeatTag);
   }
 }

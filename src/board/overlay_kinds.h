@@ -85,7 +85,8 @@ class SORVEK_BufferFirefly : public Registered<SORVEK_BufferFirefly, InsectOverl
 class SORVEK_BufferButterfly : public Registered<SORVEK_BufferButterfly, InsectOverlay> {
  public:
   static constexpr OverlayTraits kTraits{"SORVEK_BufferButterfly", BUFFER_TYPE_BUTTERFLY, "c7.png",
-                                         "butterfly%.4d.png", SORVEK_CommonData::m_nButterButterFlyAliveTimes};
+                                         "butterfly%.4d.png",
+                                         SORVEK_CommonData::m_nButterButterFlyAliveTimes};
 };
 
 // A band with a clasp toward each side that it watches. It holds its tile until all those sides are empty.

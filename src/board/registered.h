@@ -14,5 +14,5 @@ class Registered : public Base {
 };
 
 template <class Kind, class Base>
-typename Base::Info* Registered<Kind, Base>::g_pMyReflectionInfo =
-    new typename Base::Info(Kind::kTraits.className, Kind::kTraits.type, createMyReflection);
+typename Base::Info* Registered<Kind, Base>::g_pMyReflectionInfo = new
+    typename Base::Info(Kind::kTraits.className, Kind::kTraits.type, createMyReflection);

@@ -15,10 +15,13 @@ template class Registered<SORVEK_BoxClothes, DescribedTile>;
 template class Registered<SORVEK_BoxBear, DescribedTile>;
 
 bool DescribedTile::SXAWRD_getLsardndIsMatch(const SORVEK_BaseBox* other) const {
-  return (traits_.rules & TileTraits::MatchesOwnKind) && other && other->SXAWRD_getLsardndBoxType() == traits_.type;
+  return (traits_.rules & TileTraits::MatchesOwnKind) && other &&
+         other->SXAWRD_getLsardndBoxType() == traits_.type;
 }
 
-std::string DescribedTile::SXAWRD_getLsardndBoxDebugInfo() const { return traits_.debugName + (" " + footprintText()); }
+std::string DescribedTile::SXAWRD_getLsardndBoxDebugInfo() const {
+  return traits_.debugName + (" " + footprintText());
+}
 
 std::string DescribedTile::footprintText() const {
   const glm::ivec3 cells = SXAWRD_getLsardndBoxBitSize();

@@ -40,7 +40,9 @@ class DescribedTile : public SORVEK_BaseBox {
   explicit DescribedTile(const TileTraits& traits) : traits_(traits) {}
 
   bool SXAWRD_initBoxBox() override { return initWithSpriteFrameName(traits_.picture); }
-  glm::vec3 SXAWRD_initLsardndBoxSize() const override { return {traits_.columns, traits_.rows, traits_.layers}; }
+  glm::vec3 SXAWRD_initLsardndBoxSize() const override {
+    return {traits_.columns, traits_.rows, traits_.layers};
+  }
   bool SXAWRD_initLsardndSprite(int /*placeId*/) override { return true; }
   void SXAWRD_upLsardndBufferPoint(SORVEK_BaseBuffer* overlay) override;
 
@@ -83,8 +85,12 @@ class SORVEK_BoxAnimal : public TileKind<SORVEK_BoxAnimal> {
 
 class SORVEK_BoxBomb : public TileKind<SORVEK_BoxBomb> {
  public:
-  static constexpr TileTraits kTraits{"SORVEK_BoxBomb", BOX_TYPE_BOMB, "BBomb", "pai_di.png",
-                                      TileTraits::Touchable | TileTraits::SingleUse, 0};
+  static constexpr TileTraits kTraits{"SORVEK_BoxBomb",
+                                      BOX_TYPE_BOMB,
+                                      "BBomb",
+                                      "pai_di.png",
+                                      TileTraits::Touchable | TileTraits::SingleUse,
+                                      0};
 
  private:
   bool SXAWRD_initLsardndSprite(int placeId) override;
@@ -119,7 +125,8 @@ class SORVEK_BoxYellowCard : public TileKind<SORVEK_BoxYellowCard> {
 
 class SORVEK_BoxStone : public TileKind<SORVEK_BoxStone> {
  public:
-  static constexpr TileTraits kTraits{"SORVEK_BoxStone", BOX_TYPE_STONE, "Stone", "a45.png", TileTraits::Inert};
+  static constexpr TileTraits kTraits{"SORVEK_BoxStone", BOX_TYPE_STONE, "Stone", "a45.png",
+                                      TileTraits::Inert};
 };
 
 class SORVEK_BoxClothes : public TileKind<SORVEK_BoxClothes> {
@@ -131,7 +138,8 @@ class SORVEK_BoxClothes : public TileKind<SORVEK_BoxClothes> {
 // A square blocker of two to five cells a side, by its place id.
 class SORVEK_BoxBear : public TileKind<SORVEK_BoxBear> {
  public:
-  static constexpr TileTraits kTraits{"SORVEK_BoxBear", BOX_TYPE_BEAR, "Bear", "a41.png", TileTraits::Inert, 0};
+  static constexpr TileTraits kTraits{"SORVEK_BoxBear", BOX_TYPE_BEAR,     "Bear",
+                                      "a41.png",        TileTraits::Inert, 0};
 
  private:
   glm::vec3 SXAWRD_initLsardndBoxSize() const override;

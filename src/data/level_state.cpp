@@ -77,7 +77,9 @@ void SORVEK_GamePlayData::unlockNextLevel() const {
   }
 }
 
-void SORVEK_GamePlayData::SXAWRD_addLsardndCurrentScore(int points) { counting::add(m_nCurrentScore, points); }
+void SORVEK_GamePlayData::SXAWRD_addLsardndCurrentScore(int points) {
+  counting::add(m_nCurrentScore, points);
+}
 
 int SORVEK_GamePlayData::SXAWRD_getLsardndAddScoreWithBatter(int combo, bool half) const {
   return counting::scale(combo, (half ? 0.5f : 1.0f) * Common::m_nBaseScore);
@@ -88,7 +90,9 @@ int SORVEK_GamePlayData::SXAWRD_addLsardndCurrentScoreWithBatter(int combo, bool
   return m_nCurrentScore;
 }
 
-void SORVEK_GamePlayData::SXAWRD_addLsardndUseReverseCount(int count) { counting::add(m_nUseReverseCount, count); }
+void SORVEK_GamePlayData::SXAWRD_addLsardndUseReverseCount(int count) {
+  counting::add(m_nUseReverseCount, count);
+}
 
 void SORVEK_GamePlayData::SXAWRD_addLsardndGameOverShowAdsCount(int count) {
   counting::add(m_nGameOverShowAdsCount, count);
@@ -101,7 +105,8 @@ void SORVEK_GamePlayData::SXAWRD_addLsardndCollectCoinInLevel(int coins) {
 int SORVEK_GamePlayData::SXAWRD_getLsardndStartNeedCoin(int /*level*/) const { return kStartPrice; }
 
 int SORVEK_GamePlayData::SXAWRD_getLsardndBuyReverseCoins() const {
-  return counting::grown(Common::m_nGameGiveReversePrice, Common::m_nGameGiveAddReversePrice, m_nUseReverseCount);
+  return counting::grown(Common::m_nGameGiveReversePrice, Common::m_nGameGiveAddReversePrice,
+                         m_nUseReverseCount);
 }
 
 int SORVEK_GamePlayData::SXAWRD_getLsardndCompleteLevelCoin() const {

@@ -25,10 +25,13 @@ bool isUsableSize(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxLayerSide && height <= kMaxLayerSide;
 }
 
-std::size_t cellCount(const SORVEK_TileLayer& layer) { return static_cast<std::size_t>(layer.width) * layer.height; }
+std::size_t cellCount(const SORVEK_TileLayer& layer) {
+  return static_cast<std::size_t>(layer.width) * layer.height;
+}
 
 void appendId(SORVEK_TileLayer& layer, int id) {
-  if (layer.rows.empty() || static_cast<int>(layer.rows.back().size()) >= layer.width) layer.rows.emplace_back();
+  if (layer.rows.empty() || static_cast<int>(layer.rows.back().size()) >= layer.width)
+    layer.rows.emplace_back();
   layer.rows.back().push_back(id);
 }
 
@@ -46,7 +49,8 @@ std::vector<int> littleEndianIds(const std::string& bytes) {
 }
 
 engine::Size sizeAttributes(const char** attributes, const char* width, const char* height) {
-  return {static_cast<float>(intAttribute(attributes, width)), static_cast<float>(intAttribute(attributes, height))};
+  return {static_cast<float>(intAttribute(attributes, width)),
+          static_cast<float>(intAttribute(attributes, height))};
 }
 
 // A cell that is missing or no whole number is empty.
@@ -116,8 +120,10 @@ void SORVEK_MapReader::startTile(const char** attributes) {
 
 void SORVEK_MapReader::startLayer(const char** attributes) {
   parent_ = Parent::Layer;
-  layers_.push_back(
-      {xmlAttribute(attributes, "name"), intAttribute(attributes, "width"), intAttribute(attributes, "height"), {}});
+  layers_.push_back({xmlAttribute(attributes, "name"),
+                     intAttribute(attributes, "width"),
+                     intAttribute(attributes, "height"),
+                     {}});
 }
 
 void SORVEK_MapReader::startData(const char** attributes) {
@@ -174,7 +180,8 @@ std::vector<int> SORVEK_MapReader::decodeData(const std::string& text, const SOR
   if (text.empty()) return {};
   if (!isBase64_) return Strings::SXAWRD_splitLsardndToIntArray(text, ",");
   std::optional<std::string> bytes = engine::decodeBase64(text);
-  if (bytes && isCompressed_) bytes = engine::inflateBytes(*bytes, cellCount(layer) * kBytesPerId + kSurplusBytes);
+  if (bytes && isCompressed_)
+    bytes = engine::inflateBytes(*bytes, cellCount(layer) * kBytesPerId + kSurplusBytes);
   return bytes ? littleEndianIds(*bytes) : std::vector<int>();
 }
 

@@ -95,7 +95,8 @@ std::string SORVEK_UserData::SXAWRD_getLsardndJsonData() {
   Json::Value json(Json::objectValue);
   visitPlainFields(JsonFieldWriter(json));
   json[kCoinsKey] = m_nCurrentCoin;
-  if (keepsScoreHistory() && !m_mapDebugHeightScore.empty()) json[kScoreHistoriesKey] = packed(m_mapDebugHeightScore);
+  if (keepsScoreHistory() && !m_mapDebugHeightScore.empty())
+    json[kScoreHistoriesKey] = packed(m_mapDebugHeightScore);
   if (!m_mapHeightScores.empty()) json[kScoresKey] = packed(m_mapHeightScores);
   if (!m_mapHeightStarsCount.empty()) json[kStarsKey] = packed(m_mapHeightStarsCount);
   json[kNewUnlocksKey] = packed(m_mapNewUnlocks);

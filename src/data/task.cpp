@@ -18,7 +18,8 @@ int startPrice() {
 SORVEK_TaskInfo::SORVEK_TaskInfo(std::int64_t startTime, const SORVEK_TaskConfigInfo& row)
     : m_cTaskConfigInfo(row),
       m_fNowPlayTime(row.SXAWRD_getLsardndTaskCompleteTime()),
-      m_nTaskNeedCompleteCount(row.SXAWRD_getLsardndTaskNeedCompleteCount().SXAWRD_getLsardndTaskCount(startPrice())),
+      m_nTaskNeedCompleteCount(
+          row.SXAWRD_getLsardndTaskNeedCompleteCount().SXAWRD_getLsardndTaskCount(startPrice())),
       m_nTaskRewardCount(row.SXAWRD_getLsardndTaskRewardCount().SXAWRD_getLsardndTaskCount(startPrice())),
       m_nTaskStartTime(startTime) {
   row.SXAWRD_setLsardndTaskPairBoxInfo(m_cTaskCollectPokerInfo);

@@ -48,7 +48,9 @@ void SORVEK_TaskManager::SXAWRD_pairLsardndBoxs(SORVEK_BaseBox* tile, int pairs)
   SXAWRD_addLsardndTaskInfo(TaskType::RemovePairs, pairs, tile);
 }
 
-void SORVEK_TaskManager::SXAWRD_playLsardndLevel() { SXAWRD_addLsardndTaskInfo(TaskType::PlayLevels, 1, nullptr); }
+void SORVEK_TaskManager::SXAWRD_playLsardndLevel() {
+  SXAWRD_addLsardndTaskInfo(TaskType::PlayLevels, 1, nullptr);
+}
 
 void SORVEK_TaskManager::SXAWRD_completeLsardndLevel() {
   SXAWRD_playLsardndLevel();
@@ -64,7 +66,8 @@ void SORVEK_TaskManager::SXAWRD_addLsardndTaskInfo(TaskType type, int count, SOR
   }
 }
 
-bool SORVEK_TaskManager::SXAWRD_changleLsardndIsRemoveCard(SORVEK_TaskInfo* task, SORVEK_BaseBox* tile) const {
+bool SORVEK_TaskManager::SXAWRD_changleLsardndIsRemoveCard(SORVEK_TaskInfo* task,
+                                                           SORVEK_BaseBox* tile) const {
   if (!tile) return false;
   const SORVEK_TaskConfigInfo& row = task->SXAWRD_getLsardndTaskConfigInfo();
   const int card = row.SXAWRD_getLsardndTaskCollectBoxPlaceID();

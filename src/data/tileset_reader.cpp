@@ -16,7 +16,8 @@ bool isCardValue(const char** propertyAttributes) {
 bool SORVEK_TilesetReader::SXAWRD_parseLsardndXMLName(const std::string& source) {
   tileCount_ = 0;
   const std::size_t slash = source.rfind('/');
-  return engine::parseXml(Vantor::readText(slash == std::string::npos ? source : source.substr(slash + 1)), *this);
+  return engine::parseXml(Vantor::readText(slash == std::string::npos ? source : source.substr(slash + 1)),
+                          *this);
 }
 
 void SORVEK_TilesetReader::startElement(void*, const char* name, const char** attributes) {

@@ -12,7 +12,8 @@
 namespace Vantor {
 namespace {
 
-// Input can still arrive in the frame in which a scene is left. Whatever it opened would land on the next one.
+// Input can still arrive in the frame in which a scene is left. Whatever it opened would land on the next
+// one.
 bool isBeingLeft(const Kesto_UIScene* scene) {
   const Kesto_UIScene* current = Kesto_UIManager::getInstance()->SXAWRD_getLsardndNowScene();
   return current && current != scene;

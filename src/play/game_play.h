@@ -388,7 +388,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   int m_nDebugNoClickInfoClickCount = 0;
   bool m_bIsShowNoClickInfo = false;
   SORVEK_UIGamePlay* m_pUIGamePlay = nullptr;  // null when its layout could not be loaded
-  engine::Layer* m_pTutorialLayer = nullptr;  // on the first level only
+  engine::Layer* m_pTutorialLayer = nullptr;   // on the first level only
   float m_fAutoPromptTime;
   int m_nAutoPromptShow = 0;
 };

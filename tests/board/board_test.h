@@ -13,7 +13,8 @@ class BoardTest : public EngineTest {
   BoardTest() {
     useGameAssets();
     gameData().SXAWRD_setLsardndLanguage("lan_en.txt");
-    for (const char* sheet : {"card.plist", "bee.plist", "butterfly.plist"}) engine::spriteFrames().addSheet(sheet);
+    for (const char* sheet : {"card.plist", "bee.plist", "butterfly.plist"})
+      engine::spriteFrames().addSheet(sheet);
   }
 
   // In the running scene, with its face.
@@ -44,7 +45,8 @@ class BoardTest : public EngineTest {
   }
   static int shown(const engine::Node* parent, const std::string& frame) {
     const std::vector<engine::Node*> all = pieces(parent, frame);
-    return std::count_if(all.begin(), all.end(), [](auto* piece) { return piece->isVisible() && piece->opacity() == 255; });
+    return std::count_if(all.begin(), all.end(),
+                         [](auto* piece) { return piece->isVisible() && piece->opacity() == 255; });
   }
   static engine::ImageView* view(const SORVEK_BaseBox* tile) { return tile->SXAWRD_getLsardndRootView(); }
 

@@ -52,7 +52,8 @@ TEST_F(Graph, LeavingItsLayerDropsANodesLinksOnBothSides) {
 TEST_F(Graph, SetsAreWalkedInOrderOfCreationWhateverTheAddresses) {
   std::optional<Node> slots[3];
   for (const int i : {1, 2, 0}) slots[i].emplace(nullptr, 0);
-  EXPECT_THAT(BoxInfoSet({&*slots[0], &*slots[1], &*slots[2]}), ElementsAre(&*slots[1], &*slots[2], &*slots[0]));
+  EXPECT_THAT(BoxInfoSet({&*slots[0], &*slots[1], &*slots[2]}),
+              ElementsAre(&*slots[1], &*slots[2], &*slots[0]));
 }
 
 TEST_F(Graph, AnOverlayBelongsToOneNodeAtATime) {

@@ -9,9 +9,12 @@ namespace {
 using Overlay = BoardTest;
 
 TEST_F(Overlay, AnInsectSleepsUntilWokenAndThenLastsFourMoves) {
-  for (const auto& [type, still] : {std::pair{BUFFER_TYPE_FIREFLY, "c1.png"}, {BUFFER_TYPE_BUTTERFLY, "c7.png"}}) {
+  for (const auto& [type, still] :
+       {std::pair{BUFFER_TYPE_FIREFLY, "c1.png"}, {BUFFER_TYPE_BUTTERFLY, "c7.png"}}) {
     SORVEK_BaseBuffer* insect = lay(node(), type, 0);
-    const auto isStill = [&, still = still] { return insect->frame() == engine::spriteFrames().frame(still); };
+    const auto isStill = [&, still = still] {
+      return insect->frame() == engine::spriteFrames().frame(still);
+    };
     insect->SXAWRD_setLsardndBufferInitValue(-1);
     EXPECT_EQ(insect->SXAWRD_nextLsardndLoopHandle(), "");
     EXPECT_EQ(shown(insect, "c8.png"), 1);
@@ -75,7 +78,8 @@ TEST_F(Overlay, AWrapperHoldsWhileASideThatItWatchesIsTaken) {
 }
 
 TEST_F(Overlay, AWrapperWithoutANodeGivesUp) {
-  SORVEK_BaseBuffer* wrapper = SORVEK_BaseBuffer::SXAWRD_createLsardndBuffer(BUFFER_TYPE_WRAPPER, OverlayId::WrapperUpDown);
+  SORVEK_BaseBuffer* wrapper =
+      SORVEK_BaseBuffer::SXAWRD_createLsardndBuffer(BUFFER_TYPE_WRAPPER, OverlayId::WrapperUpDown);
   EXPECT_EQ(wrapper->SXAWRD_nextLsardndLoopHandle(), "");
   EXPECT_TRUE(wrapper->SXAWRD_getLsardndIsInvalid());
 }

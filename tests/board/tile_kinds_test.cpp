@@ -49,7 +49,8 @@ TEST_F(TileKinds, EachHasItsRulesAndFootprint) {
     EXPECT_EQ(one->SXAWRD_getLsardndIsSingleUse(), c.singleUse);
     EXPECT_FALSE(one->SXAWRD_getLsardndIsMatch(nullptr));
     for (const auto& other : cases) {
-      EXPECT_EQ(one->SXAWRD_getLsardndIsMatch(tile(other.type, other.placeId)), &other == &c && c.matchesItsLike)
+      EXPECT_EQ(one->SXAWRD_getLsardndIsMatch(tile(other.type, other.placeId)),
+                &other == &c && c.matchesItsLike)
           << other.debugText;
     }
   }
@@ -65,8 +66,9 @@ TEST_F(TileKinds, OnlyRegisteredKindsCanBeMade) {
 }
 
 TEST_F(TileKinds, ACardShowsItsFaceInPlaceOfTheOldOne) {
-  const std::pair<int, const char*> faces[] = {{1, "t1.png"},  {9, "t9.png"},  {14, "s5.png"},     {27, "w9.png"},
-                                               {28, "f1.png"}, {34, "f7.png"}, {100, "pets_1.png"}, {101, "boom1.png"}};
+  const std::pair<int, const char*> faces[] = {{1, "t1.png"},       {9, "t9.png"},     {14, "s5.png"},
+                                               {27, "w9.png"},      {28, "f1.png"},    {34, "f7.png"},
+                                               {100, "pets_1.png"}, {101, "boom1.png"}};
   SORVEK_BaseBox* one = tile();
   for (const auto& [card, frame] : faces) {
     EXPECT_TRUE(one->SXAWRD_initLsardndBoxSprite(card));
@@ -113,8 +115,8 @@ TEST_F(TileKinds, ACrateIsCrackedBelowItsTotal) {
 TEST_F(TileKinds, ATrunkOpensFillsAndIsEmptiedByAnUndo) {
   SORVEK_BaseBox* trunk = tile(BOX_TYPE_TRUNK);
   const auto look = [&] {
-    return std::tuple(view(trunk)->picture().name, shown(view(trunk), "a47_1.png"), shown(view(trunk), "a46.png"),
-                      counter(trunk));
+    return std::tuple(view(trunk)->picture().name, shown(view(trunk), "a47_1.png"),
+                      shown(view(trunk), "a46.png"), counter(trunk));
   };
   trunk->SXAWRD_setLsardndNumberBuffer(TrunkLid::Closed, 7, 0);
   EXPECT_EQ(look(), std::tuple("a47.png", 0, 0, ""));

@@ -63,7 +63,8 @@ TEST_F(GameData, SceneSetOpensByLevelOrWithinItsWindow) {
 }
 
 TEST_F(GameData, KeepsItsLanguageWhenTheNewFileIsUnusable) {
-  writeAsset("lan_de.txt", R"({"font_name": "a.ttf", "slim_font_name": "b.ttf", "play": "Los", "revise_height": 4})");
+  writeAsset("lan_de.txt",
+             R"({"font_name": "a.ttf", "slim_font_name": "b.ttf", "play": "Los", "revise_height": 4})");
   writeAsset("cut.txt", R"({"play": "Jou)");
   writeAsset("list.txt", "[1]");
   writeAsset("deep.txt", std::string(100'000, '['));
@@ -86,7 +87,8 @@ TEST_F(GameData, KeepsItsLanguageWhenTheNewFileIsUnusable) {
 
 TEST_F(GameData, LooksForTaskDescriptionsOnceAndInNoOtherFolder) {
   EXPECT_EQ(gameData().SXAWRD_getLsardndConfigTaskDes("de"), nullptr);
-  for (const char* file : {"taskdes_de.txt", "taskdes_en.txt", "taskdes_x/y.txt"}) writeAsset(file, "id\tdes\n");
+  for (const char* file : {"taskdes_de.txt", "taskdes_en.txt", "taskdes_x/y.txt"})
+    writeAsset(file, "id\tdes\n");
 
   EXPECT_EQ(gameData().SXAWRD_getLsardndConfigTaskDes("de"), nullptr);
   EXPECT_NE(gameData().SXAWRD_getLsardndConfigTaskDes("en"), nullptr);
@@ -96,7 +98,8 @@ TEST_F(GameData, LooksForTaskDescriptionsOnceAndInNoOtherFolder) {
 TEST_F(GameData, ReadsTextStylesAfreshAndOverwritesThemIdById) {
   const std::string header = "id\tFontColor\tShadowColor\tShadowOff\tShadowSize\tOutlineColor\tOutlineSize\n";
   const auto style = [](const char* id) { return gameData().SXAWRD_getLsardndTextInfo(id); };
-  writeAsset("TextInfo.txt", header + "full\tFF000080\t00FF00\t1,-3,0\t5\t0000FF\t4\n" + "pair\t\t00FF00\t1,-3\n");
+  writeAsset("TextInfo.txt",
+             header + "full\tFF000080\t00FF00\t1,-3,0\t5\t0000FF\t4\n" + "pair\t\t00FF00\t1,-3\n");
   gameData().SXAWRD_initLsardndTextInfoConfig();
 
   const SORVEK_TextInfo full = style("full");
@@ -133,11 +136,13 @@ TEST_F(ShippedTables, DescribeEveryTaskInEveryLanguageAndHaveEveryThemesPictures
   EXPECT_THAT(languages, ElementsAre(Key("de"), Key("en"), Key("es"), Key("zh")));
   for (const auto& [id, row] : languages) {
     for (const std::string& name : taskNames) {
-      EXPECT_TRUE(gameData().SXAWRD_getLsardndConfigTaskDes(id)->SXAWRD_isLsardndHaveTable(name)) << id << name;
+      EXPECT_TRUE(gameData().SXAWRD_getLsardndConfigTaskDes(id)->SXAWRD_isLsardndHaveTable(name))
+          << id << name;
     }
   }
 
-  EXPECT_THAT(gameData().SXAWRD_getLsardndSceneSetInfos(), testing::Contains(Key(SORVEK_SceneSetInfo::kDefaultId)));
+  EXPECT_THAT(gameData().SXAWRD_getLsardndSceneSetInfos(),
+              testing::Contains(Key(SORVEK_SceneSetInfo::kDefaultId)));
   for (const auto& [id, set] : gameData().SXAWRD_getLsardndSceneSetInfos()) {
     EXPECT_TRUE(engine::files().exists(set.m_sRes + "/level_bg.jpg")) << set.m_sRes;
   }

@@ -35,7 +35,8 @@ std::string packedZeroes(std::size_t count) {
   const std::string plain(count, '\0');
   std::string packed(compressBound(count), '\0');
   uLongf length = packed.size();
-  compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(plain.data()), count);
+  compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(plain.data()),
+           count);
   return R"(<data encoding="base64" compression="zlib">)" + base64(packed.substr(0, length)) + "</data>";
 }
 
@@ -108,7 +109,8 @@ TEST_F(MapReader, FindsAnExternalTilesetByItsFileNameAndTakesNoMoreThanItsCount)
       <tile id="0"><property name="CardValue" value="A7"/></tile>
       <tile id="1"><property name="CardValue" value="A8"/></tile></tileset>)");
   SORVEK_MapReader map;
-  ASSERT_TRUE(map.SXAWRD_parseLsardndXMLString(R"(<map><tileset firstgid="101" source="../art/set.tsx"/></map>)"));
+  ASSERT_TRUE(
+      map.SXAWRD_parseLsardndXMLString(R"(<map><tileset firstgid="101" source="../art/set.tsx"/></map>)"));
   EXPECT_THAT(map.SXAWRD_getLsardndTileProperties(), ElementsAre(Pair(0, ""), Pair(101, "A7")));
 }
 

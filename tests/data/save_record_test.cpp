@@ -135,7 +135,8 @@ TEST_F(SaveRecord, LeavesAThemeThatIsStillLocked) {
 
 TEST_F(SaveRecord, DailyThingsTurnOverAtMidnightUtc) {
   const std::int64_t midnight = Vantor::Kesto_MyTime(2026, 6, 11).SXAWRD_toLsardndTimestamp();
-  const std::string streak = member("m_nWinningStreakCount", 4) + "," + member("m_nWinningStreakUpdateTime", nowMillis());
+  const std::string streak =
+      member("m_nWinningStreakCount", 4) + "," + member("m_nWinningStreakUpdateTime", nowMillis());
   EXPECT_TRUE(record.SXAWRD_getLsardndIsCanGetDailyBonus());
   record.SXAWRD_setLsardndLastGetDailyBounsTime(nowMillis());
 
@@ -184,7 +185,8 @@ TEST_F(SaveRecord, EachTimerAnnouncesItsEndOnce) {
   std::vector<std::string> heard;
   Vantor::Kesto_EventDelegate listener;
   for (const char* name : {"MessageUpFreeButton", "MessageUpGetRimeReward"}) {
-    listener.SXAWRD_addLsardndEventListener(name, [&heard, name](Vantor::Kesto_Event*) { heard.push_back(name); });
+    listener.SXAWRD_addLsardndEventListener(name,
+                                            [&heard, name](Vantor::Kesto_Event*) { heard.push_back(name); });
   }
   record.SXAWRD_addLsardndPlayRewardVedioIndex(3);
   record.SXAWRD_resetLsardndGetTimeReward();

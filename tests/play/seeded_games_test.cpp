@@ -17,16 +17,15 @@ class SeededGames : public LevelTest, public testing::WithParamInterface<const c
   void playGame(unsigned seed) {
     openLevel(PELMORA_TESTS_DIR "/play/levels/" + std::string(GetParam()) + ".tmx", seed);
     playtest::Habits habits;
-habits.props = 4;
-habits.undoes = habits.isRestless = true;
-playtest::LevelRun run(*this, habits, seed);
-    
+    habits.props = 4;
+    habits.undoes = habits.isRestless = true;
+    playtest::LevelRun run(*this, habits, seed);
+
     playtest::LevelOutcome outcome = run.play();
     closeLevel();
     run.checkNothingIsLeft(outcome.faults);
     EXPECT_THAT(outcome.faults, testing::IsEmpty()) << "seed " << seed;
     EXPECT_GT(outcome.moves, 0);
-    
   }
 };
 

@@ -11,8 +11,12 @@ class SpriteFrame;
 // The corners of a quad, counter-clockwise from the bottom left.
 using Corners = std::array<Vec2, 4>;
 
-constexpr Corners cornersBetween(Vec2 low, Vec2 high) { return {low, {high.x, low.y}, high, {low.x, high.y}}; }
-constexpr Corners cornersOf(const Rect& rect) { return cornersBetween(rect.origin, {rect.right(), rect.top()}); }
+constexpr Corners cornersBetween(Vec2 low, Vec2 high) {
+  return {low, {high.x, low.y}, high, {low.x, high.y}};
+}
+constexpr Corners cornersOf(const Rect& rect) {
+  return cornersBetween(rect.origin, {rect.right(), rect.top()});
+}
 
 Color modulated(Color first, Color second);
 

@@ -29,7 +29,8 @@ void ClippingNode::setAlphaThreshold(float threshold) {
 void ClippingNode::visit(Renderer& renderer, const Transform& parentToWorld) {
   if (!isVisible()) return;
   const Transform toWorld = parentToWorld * toParent();
-  renderer.pushStencilShape(inverted_ ? Surface::Masking::Closes : Surface::Masking::Opens, alphaTest_, globalZ());
+  renderer.pushStencilShape(inverted_ ? Surface::Masking::Closes : Surface::Masking::Opens, alphaTest_,
+                            globalZ());
   if (stencil_) stencil_->visit(renderer, toWorld);
   renderer.popGroup();
   renderer.pushStenciled(globalZ());

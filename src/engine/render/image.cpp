@@ -51,7 +51,8 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
   PixelSize size;
   int channels = 0;
   if (!stbi_info(path.c_str(), &size.width, &size.height, &channels)) return std::nullopt;
-  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kMaxSide) return std::nullopt;
+  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kMaxSide)
+    return std::nullopt;
   return size;
 }
 
@@ -60,7 +61,8 @@ std::optional<Image> Image::load(const std::string& path) {
   Image image;
   int channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load(path.c_str(), &image.size_.width, &image.size_.height, &channels, kChannels), stbi_image_free);
+      stbi_load(path.c_str(), &image.size_.width, &image.size_.height, &channels, kChannels),
+      stbi_image_free);
   if (!pixels) return std::nullopt;
   image.bytes_.assign(pixels.get(), pixels.get() + image.offsetOf(0, image.height()));
   premultiply(image.bytes_);
@@ -70,7 +72,8 @@ std::optional<Image> Image::load(const std::string& path) {
 bool Image::savePng(const std::string& path) const {
   std::string png;
   return !bytes_.empty() &&
-         stbi_write_png_to_func(appendTo, &png, width(), height(), kChannels, unpremultiplied(bytes_).data(), 0) &&
+         stbi_write_png_to_func(appendTo, &png, width(), height(), kChannels, unpremultiplied(bytes_).data(),
+                                0) &&
          writeFile(path, png);
 }
 
@@ -81,7 +84,8 @@ Color Image::pixel(int x, int y) const {
 }
 
 void Image::setPixel(int x, int y, Color color) {
-  if (contains(x, y)) std::copy_n(std::data({color.r, color.g, color.b, color.a}), kChannels, &bytes_[offsetOf(x, y)]);
+  if (contains(x, y))
+    std::copy_n(std::data({color.r, color.g, color.b, color.a}), kChannels, &bytes_[offsetOf(x, y)]);
 }
 
 bool Image::isOpaque() const {
@@ -99,7 +103,8 @@ Image Image::halved() const {
     const std::uint8_t* lower = data() + offsetOf(0, 2 * y + 1);
     for (int x = 0; x < half.width(); ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
       for (int c = 0; c < kChannels; ++c) {
-        *out++ = static_cast<std::uint8_t>((upper[c] + upper[c + kChannels] + lower[c] + lower[c + kChannels] + 2) / 4);
+        *out++ = static_cast<std::uint8_t>(
+            (upper[c] + upper[c + kChannels] + lower[c] + lower[c + kChannels] + 2) / 4);
       }
     }
   }
@@ -108,11 +113,14 @@ Image Image::halved() const {
 
 void Image::flipVertically() {
   for (int y = 0; y < height() / 2; ++y) {
-    std::swap_ranges(data() + offsetOf(0, y), data() + offsetOf(0, y + 1), data() + offsetOf(0, height() - 1 - y));
+    std::swap_ranges(data() + offsetOf(0, y), data() + offsetOf(0, y + 1),
+                     data() + offsetOf(0, height() - 1 - y));
   }
 }
 
-std::size_t Image::offsetOf(int x, int y) const { return (static_cast<std::size_t>(y) * width() + x) * kChannels; }
+std::size_t Image::offsetOf(int x, int y) const {
+  return (static_cast<std::size_t>(y) * width() + x) * kChannels;
+}
 
 bool Image::contains(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
 

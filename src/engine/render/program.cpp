@@ -148,7 +148,9 @@ void ProgramState::setInt(const std::string& name, int value) {
   uniforms_[name] = {Uniform::Type::Int, {static_cast<float>(value)}};
 }
 
-void ProgramState::setFloat(const std::string& name, float value) { uniforms_[name] = {Uniform::Type::Float, {value}}; }
+void ProgramState::setFloat(const std::string& name, float value) {
+  uniforms_[name] = {Uniform::Type::Float, {value}};
+}
 
 void ProgramState::setVector(const std::string& name, const std::array<float, 4>& value) {
   uniforms_[name] = {Uniform::Type::Vector, value};

@@ -21,7 +21,8 @@ void RadialProgress::draw(Renderer& renderer, const Transform& toWorld) {
   const Vec2 centre = frame_->size().centre();
   Brush brush(renderer, *this, toWorld);
   brush.setTexture(frame_->texture());
-  for (const Corners& triangle : sectorOf(shown, shown.contains(centre) ? centre : shown.centre(), percent_ / 100, !reversed_)) {
+  for (const Corners& triangle :
+       sectorOf(shown, shown.contains(centre) ? centre : shown.centre(), percent_ / 100, !reversed_)) {
     brush.paint(triangle, *frame_, triangle);
   }
 }

@@ -13,7 +13,8 @@ namespace {
 
 int pixelsFor(float points) {
   constexpr float kLongestSide = 4096;
-  return static_cast<int>(std::clamp(std::round(points * stage().view().pixelsPerPoint()), 1.f, kLongestSide));
+  return static_cast<int>(
+      std::clamp(std::round(points * stage().view().pixelsPerPoint()), 1.f, kLongestSide));
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ unsigned boundFramebuffer() {
 }
 
 RenderTarget::RenderTarget(Rect area)
-    : area_(area), texture_(Texture::canvas({pixelsFor(area.size.width), pixelsFor(area.size.height)}, area.size)) {
+    : area_(area),
+      texture_(Texture::canvas({pixelsFor(area.size.width), pixelsFor(area.size.height)}, area.size)) {
   if (!renderer().isAttached()) return;
   const PixelSize size = texture_->pixelSize();
   glGenRenderbuffers(1, &stencil_);

@@ -60,7 +60,8 @@ class Slices {
     const float from = std::max({0.f, slice.source.shareOf(axis.trimmed.from), std::min(oneEdge, otherEdge)});
     const float to = std::min({1.f, slice.source.shareOf(axis.trimmed.to), std::max(oneEdge, otherEdge)});
     if (from >= to) return;
-    slices_[count_++] = {{slice.source.at(from), slice.source.at(to)}, {slice.shown.at(from), slice.shown.at(to)}};
+    slices_[count_++] = {{slice.source.at(from), slice.source.at(to)},
+                         {slice.shown.at(from), slice.shown.at(to)}};
   }
 
   std::array<Slice, 3> slices_;
@@ -79,7 +80,9 @@ Rect stretchingPart(Rect centre, Size picture) {
 
 }  // namespace
 
-Sprite* Sprite::fromFile(const std::string& name) { return fromFrame(loadPicture(name, PictureSource::File)); }
+Sprite* Sprite::fromFile(const std::string& name) {
+  return fromFrame(loadPicture(name, PictureSource::File));
+}
 
 Sprite* Sprite::fromSheet(const std::string& frameName) {
   return fromFrame(loadPicture(frameName, PictureSource::Sheet));
@@ -100,7 +103,9 @@ void Sprite::setFrame(SpriteFrame* frame) {
   setSize(frame ? frame->size() : Size{});
 }
 
-void Sprite::setPicture(const std::string& name, PictureSource source) { setFrame(loadPicture(name, source)); }
+void Sprite::setPicture(const std::string& name, PictureSource source) {
+  setFrame(loadPicture(name, source));
+}
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
   if (!frame_ || shownColor().a == 0) return;
@@ -119,7 +124,8 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
   const Slices columns(horizontal);
   for (const Slice& row : Slices(vertical)) {
     for (const Slice& column : columns) {
-      brush.paint(cornersBetween({column.shown.from, row.shown.from}, {column.shown.to, row.shown.to}), *frame_,
+      brush.paint(cornersBetween({column.shown.from, row.shown.from}, {column.shown.to, row.shown.to}),
+                  *frame_,
                   cornersBetween({column.source.from, row.source.from}, {column.source.to, row.source.to}));
     }
   }

@@ -81,11 +81,15 @@ Font* Font::open(const std::string& name) {
   return nullptr;
 }
 
-float Font::inEms(long units) const { return static_cast<float>(units) / static_cast<float>(face_->units_per_EM); }
+float Font::inEms(long units) const {
+  return static_cast<float>(units) / static_cast<float>(face_->units_per_EM);
+}
 
 float Font::ascent() const { return face_ ? inEms(face_->ascender) : kUsualAscent; }
 
-float Font::lineHeight() const { return face_ ? inEms(face_->ascender - face_->descender) : kUsualLineHeight; }
+float Font::lineHeight() const {
+  return face_ ? inEms(face_->ascender - face_->descender) : kUsualLineHeight;
+}
 
 const Glyph& Font::glyph(char32_t character) {
   const auto known = glyphs_.find(character);
@@ -114,7 +118,8 @@ GlyphMask Font::rasterise(unsigned index, float pixelSize, float outline) const 
   constexpr unsigned kOnePixelAPoint = 72;
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(face_, 0, fixedPoint(pixelSize), kOnePixelAPoint, kOnePixelAPoint) ||
-      FT_Load_Glyph(face_, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face_->glyph, &glyph)) {
+      FT_Load_Glyph(face_, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+      FT_Get_Glyph(face_->glyph, &glyph)) {
     return {};
   }
   if (outline > 0) thicken(glyph, outline);

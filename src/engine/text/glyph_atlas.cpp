@@ -10,7 +10,10 @@ constexpr PixelSize kPageSize{2048, 1024};
 constexpr float kStepsInPixel = 4;
 
 GlyphMask padded(const GlyphMask& mask, int margin) {
-  GlyphMask wider{{mask.size.width + 2 * margin, mask.size.height + 2 * margin}, mask.left - margin, mask.top + margin, {}};
+  GlyphMask wider{{mask.size.width + 2 * margin, mask.size.height + 2 * margin},
+                  mask.left - margin,
+                  mask.top + margin,
+                  {}};
   wider.coverage.resize(static_cast<std::size_t>(wider.size.width) * wider.size.height);
   for (std::ptrdiff_t y = 0; y < mask.size.height; ++y) {
     std::copy_n(mask.coverage.begin() + y * mask.size.width, mask.size.width,
@@ -54,7 +57,8 @@ AtlasGlyph GlyphAtlas::find(const Glyph& glyph, GlyphShape shape) {
 
   const GlyphMask mask = glyph.font->rasterise(glyph.index, static_cast<float>(size) / kStepsInPixel,
                                                static_cast<float>(outline) / kStepsInPixel);
-  const AtlasGlyph added = mask.coverage.empty() ? AtlasGlyph{} : add(blurred(mask, static_cast<int>(blur)), outline > 0);
+  const AtlasGlyph added =
+      mask.coverage.empty() ? AtlasGlyph{} : add(blurred(mask, static_cast<int>(blur)), outline > 0);
   return glyphs_[key] = added;
 }
 
