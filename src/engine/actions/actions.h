@@ -25,7 +25,6 @@ Action* jumpBy(float seconds, Vec2 offset, float height, int jumps);
 Action* curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, float x, float y);
-Action* scaleBy(float seconds, float factor);
 // The shorter way round.
 Action* rotateTo(float seconds, float degrees);
 Action* rotateBy(float seconds, float degrees);

@@ -144,12 +144,6 @@ Action* scaleTo(float seconds, float x, float y) {
   return blend(seconds, scaleOf, applyScale, fixed(Vec2{x, y}));
 }
 
-Action* scaleBy(float seconds, float factor) {
-  return blend(
-      seconds, scaleOf, applyScale, [=](Vec2 from) { return from * factor; },
-      [=] { return scaleBy(seconds, 1 / factor); });
-}
-
 Action* rotateTo(float seconds, float degrees) {
   const auto nearestTurn = [=](const Node& node) {
     return degrees - std::remainder(degrees - node.rotation(), 360.f);
