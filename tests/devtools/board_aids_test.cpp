@@ -66,6 +66,24 @@ TEST_F(BoardAids, FiveClicksInARowOnTheComboRingWin) {
   EXPECT_TRUE(awaitDialog<SORVEK_UIGameWin>());
 }
 
+TEST_F(BoardAids, FiveClicksOnTheTargetsLose) {
+  click("Image_Target", 5);
+  EXPECT_TRUE(awaitDialog<SORVEK_UIGameOver>());
+}
+
+TEST_F(BoardAids, KeysReplayTheFaceChangeAndShowTheWinDialog) {
+  tapTile(0, 1);
+  advance(1);
+  const std::size_t objectsAtRest = engine::Object::liveCount();
+  pressF(8);
+  EXPECT_GT(engine::Object::liveCount(), objectsAtRest) << "an animation runs";
+  advance(2);
+  tapTile(0, 3);
+  EXPECT_EQ(state().tiles.size(), 6u) << "the tile has kept its face";
+  pressF(10);
+  EXPECT_NE(dialog<SORVEK_UIGameWin>(), nullptr);
+}
+
 TEST_F(BoardAids, ThePanelListsTheNeighboursOfATappedTile) {
   click("Label_Score", 3);
   tapTile(2, 1);
