@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <link.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,6 +19,19 @@ namespace {
 using engine::stage;
 using testing::HasSubstr;
 
+// SDL unloads the GL driver as it quits, before the leak checker looks for what the driver's globals
+// still hold. Keeping it loaded lets the checker see them.
+void keepGlDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name;
+        if (name.find("_dri.so") != std::string::npos)
+          dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 SDL_Event eventOf(Uint32 type, const std::function<void(SDL_Event&)>& fill) {
   SDL_Event event{};
   event.type = type;
@@ -27,6 +42,7 @@ SDL_Event eventOf(Uint32 type, const std::function<void(SDL_Event&)>& fill) {
 // Queues a player's actions at launch, and writes down how they arrive.
 struct Witness : engine::Application {
   bool didLaunch() override {
+    keepGlDriverLoaded();
     auto* touches = engine::make<engine::TouchBatchListener>();
     touches->began = [this](const engine::Touches& t) { note("began", t[0].location); };
     touches->moved = [this](const engine::Touches& t) { note("moved", t[0].location); };
