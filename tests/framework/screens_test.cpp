@@ -7,6 +7,7 @@
 #include "framework/ui_manager.h"
 #include "framework/ui_scene.h"
 #include "support/engine_test.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ using engine::Key;
 using engine::TouchPhase;
 using engine::Vec2;
 using Heard = std::vector<std::string>;
+using pictures::kBlue;
+using pictures::kRed;
 
 constexpr Vec2 kOnWidget{20, 20};
 constexpr Vec2 kBeside{150, 150};
@@ -387,6 +390,60 @@ TEST_F(DrawnScreens, MasksDarkenThePageAndItsSnapshot) {
   EXPECT_THAT(shownColor(), IsColor({255, 0, 0}));
   ui->SXAWRD_pauseLsardndScene(Page::named("cover"), true, {0, 0, 255, 128});
   EXPECT_THAT(shownColor(), IsColor({127, 0, 128}));
+}
+
+// From a red page to a blue one through the manager, in one second.
+class ManagedTransitions : public PixelTest {
+ public:
+  template <class... Options>
+  void open(Options... options) {
+    ui->SXAWRD_openLsardndScene(pageOf(kRed));
+    runFrame(0);
+    ui->SXAWRD_openLsardndScene(pageOf(kBlue), options...);
+    runFrame(0);
+  }
+
+ private:
+  static Kesto_UILayer* pageOf(engine::Color color) {
+    Kesto_UILayer* page = Kesto_UILayer::create();
+    page->addChild(engine::create<engine::ColorLayer>(color));
+    return page;
+  }
+
+  Kesto_UIManager* ui = Kesto_UIManager::getInstance();
+};
+
+TEST_F(ManagedTransitions, TheOrientationTurnsAFlipAndTheFlagTurnsThePage) {
+  using Info = Kesto_SceneTransitionInfo;
+  constexpr TransitionType kFlipAboutVertical{18}, kFlipAboutHorizontal{19}, kPageTurn{9};
+  const struct {
+    TransitionType type;
+    Info::EOrientation orientation;
+    bool backwards;
+    float progress;
+    Vec2 oldAt, elsewhere;
+    engine::Color seenElsewhere;
+  } cases[] = {
+      // A flip raises one edge of the old page over the dark behind it.
+      {kFlipAboutVertical, Info::DEFAULT_OVER, false, 0.25f, {150, 198}, {50, 198}, engine::kBlack},
+      {kFlipAboutVertical, Info::RIGHT_OVER, false, 0.25f, {50, 198}, {150, 198}, engine::kBlack},
+      {kFlipAboutVertical, Info::LEFT_OVER, false, 0.25f, {150, 198}, {50, 198}, engine::kBlack},
+      {kFlipAboutHorizontal, Info::DOWN_OVER, false, 0.25f, {198, 150}, {198, 50}, engine::kBlack},
+      // The old page rolls away from its bottom right corner, or the new one rolls in towards it.
+      {kPageTurn, Info::DEFAULT_OVER, false, 0.25f, {8, 105}, {192, 8}, kBlue},
+      {kPageTurn, Info::DEFAULT_OVER, true, 0.75f, {192, 8}, {8, 105}, kBlue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    if (c.type == kPageTurn) {
+      open(c.type, 1.f, c.backwards);
+    } else {
+      open(c.type, 1.f, c.orientation);
+    }
+    runFrame(c.progress);
+    EXPECT_THAT(colorAt(c.oldAt), IsColor(kRed));
+    EXPECT_THAT(colorAt(c.elsewhere), IsColor(c.seenElsewhere));
+  }
 }
 
 }  // namespace
