@@ -1,6 +1,7 @@
 // Kesto_StringTools: numbers to text and back.
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +36,37 @@ std::string_view digitsOfBase(int base) {
     default:
       return "";
   }
+}
+
+size_t skipDigits(const std::string& text, size_t at) {
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
+
+// The decimal number that the text begins with after its white space: a sign, digits, a point and
+// digits, an exponent. Empty when there is no digit, so that words such as "inf" or "nan" and hex
+// forms read as nothing.
+std::string leadingDecimal(const std::string& text) {
+  size_t start = 0;
+  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+  size_t end = start;
+  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+  const size_t wholeStart = end;
+  end = skipDigits(text, end);
+  bool hasDigit = end > wholeStart;
+  if (end < text.size() && text[end] == '.') {
+    const size_t fraction = skipDigits(text, end + 1);
+    hasDigit = hasDigit || fraction > end + 1;
+    end = fraction;
+  }
+  if (!hasDigit) return "";
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    size_t exponent = end + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const size_t exponentEnd = skipDigits(text, exponent);
+    if (exponentEnd > exponent) end = exponentEnd;
+  }
+  return text.substr(start, end - start);
 }
 
 template <typename Convert>
@@ -83,6 +115,10 @@ std::string Tools::SXAWRD_toLsardndString(const char* bytes, int count) {
   return bytes && count > 0 ? std::string(bytes, count) : "";
 }
 
+std::string Tools::SXAWRD_toLsardndString(const signed char* bytes, int count) {
+  return SXAWRD_toLsardndString(reinterpret_cast<const char*>(bytes), count);
+}
+
 std::string Tools::SXAWRD_toLsardndString(const unsigned char* bytes, int count) {
   return SXAWRD_toLsardndString(reinterpret_cast<const char*>(bytes), count);
 }
@@ -97,7 +133,10 @@ float Tools::SXAWRD_toLsardndFloat(const std::string& text) {
   return static_cast<float>(std::clamp(SXAWRD_toLsardndDouble(text), -kLargest, kLargest));
 }
 
-double Tools::SXAWRD_toLsardndDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double Tools::SXAWRD_toLsardndDouble(const std::string& text) {
+  const std::string number = leadingDecimal(text);
+  return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
+}
 
 long Tools::SXAWRD_toLsardndLong(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 

@@ -26,6 +26,7 @@ class Kesto_StringTools {
   static std::string SXAWRD_toLsardndString(unsigned value);
   static std::string SXAWRD_toLsardndString(unsigned long value);
   static std::string SXAWRD_toLsardndString(const char* bytes, int count);
+  static std::string SXAWRD_toLsardndString(const signed char* bytes, int count);
   static std::string SXAWRD_toLsardndString(const unsigned char* bytes, int count);
 
   // The number that the text begins with, 0 when there is none, and the nearest value of the type

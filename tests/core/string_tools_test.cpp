@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <climits>
 
 namespace {
@@ -43,6 +44,15 @@ TEST(Strings, NumbersAreReadFromTheStartAndSaturate) {
       {"-99999999999999999999999", 10, INT_MIN},
   };
   for (const auto& c : cases) EXPECT_EQ(Strings::SXAWRD_toLsardndInt(c.text, c.base), c.value) << c.text;
+  const struct {
+    const char* text;
+    float value;
+  } reals[] = {
+      {" -1.5e2x", -150}, {".5", 0.5f}, {"2e", 2},   {"1e999", FLT_MAX}, {"-", 0},
+      {"information", 0}, {"nan", 0},   {"0x10", 0}, {"-.e1", 0},
+  };
+  for (const auto& c : reals) EXPECT_EQ(Strings::SXAWRD_toLsardndFloat(c.text), c.value) << c.text;
+  EXPECT_EQ(Strings::SXAWRD_toLsardndDouble("infinity"), 0);
   EXPECT_EQ(Strings::SXAWRD_toLsardndLongLong("1781092800000"), 1781092800000);
   EXPECT_EQ(Strings::SXAWRD_stringLsardndToPerceFloat("12.5%"), 0.125f);
   EXPECT_EQ(Strings::SXAWRD_stringLsardndToPerceFloat("50"), 50);
@@ -67,6 +77,8 @@ TEST(Strings, FormattingIsCutButNumbersAreNot) {
   EXPECT_EQ(Strings::SXAWRD_toLsardndString(1.5f), "1.500000");
   EXPECT_EQ(Strings::SXAWRD_toLsardndString(1e300).size(), 308u);
   EXPECT_EQ(Strings::SXAWRD_toLsardndString("abc", -1), "");
+  const signed char bytes[] = {'a', 'b', 'c'};
+  EXPECT_EQ(Strings::SXAWRD_toLsardndString(bytes, 2), "ab");
 }
 
 TEST(Strings, DisplayFormsOfNumbers) {
