@@ -41,12 +41,14 @@ void Kesto_MusicManager::SXAWRD_loadLsardndMusic(const std::string& name) { SXAW
 
 void Kesto_MusicManager::SXAWRD_loadLsardndMusic(int id) { SXAWRD_loadLsardndSound(id); }
 
+// Silence is preloaded like any other name; only playing it does nothing.
 void Kesto_MusicManager::SXAWRD_loadLsardndSound(const std::string& name) {
-  if (!isSilence(name)) audio().preload(pathOf(name, m_sResDirectory));
+  audio().preload(pathOf(name, m_sResDirectory));
 }
 
 void Kesto_MusicManager::SXAWRD_loadLsardndSound(int id) {
-  SXAWRD_loadLsardndSound(SXAWRD_getLsardndMusicNameWithID(id));
+  if (m_pResConfig && m_pResConfig->SXAWRD_isLsardndHaveField(id))
+    SXAWRD_loadLsardndSound(SXAWRD_getLsardndMusicNameWithID(id));
 }
 
 int Kesto_MusicManager::SXAWRD_playLsardndMusic(int id, bool loop) {

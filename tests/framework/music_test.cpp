@@ -40,7 +40,8 @@ TEST_F(Music, ReplacesMusicButNotSounds) {
 }
 
 TEST_F(Music, UnknownIdsAndSilencePlayNothing) {
-  EXPECT_THAT(engine::missingResources(), testing::ElementsAre("audio/lost.ogg")) << "found by preloading";
+  EXPECT_THAT(engine::missingResources(), testing::ElementsAre("audio/*", "audio/lost.ogg"))
+      << "found by preloading";
   music.SXAWRD_playLsardndMusic(1);
   for (const int id : {-1, 4, 5, 99}) EXPECT_EQ(music.SXAWRD_playLsardndSound(id), -1) << id;
   EXPECT_EQ(music.SXAWRD_playLsardndMusic(4), -1);
