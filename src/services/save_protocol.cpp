@@ -69,8 +69,9 @@ void Kesto_SavaDataListener::SXAWRD_initLsardndSavaData() {
 
 void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   SXAWRD_initLsardndSavaData();
-  const bool cloudFirst =
-      m_nNetVersion > m_nLocalVersion || (m_nNetVersion == m_nLocalVersion && !m_sNetData.empty());
+  // A local copy that was set aside as damaged gives way to any cloud text, whatever its version.
+  const bool cloudFirst = m_nNetVersion > m_nLocalVersion ||
+                          (!m_sNetData.empty() && (m_nNetVersion == m_nLocalVersion || localCopyDamaged_));
   // A copy that the object cannot read gives way to the other one, and that to a fresh record.
   const bool adopted =
       cloudFirst ? adoptCloudCopy() || adoptLocalCopy() : adoptLocalCopy() || adoptCloudCopy();

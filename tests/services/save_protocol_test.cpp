@@ -37,7 +37,7 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
   const std::string headless = R"("data":"L","version":57})", misspelt = R"({"dbta":"L","version":57})";
   const std::string unreadable = envelope(Notebook::kUnreadable, 80);
   const std::string l57 = envelope("L", 57), c57 = envelope("C", 57), c40 = envelope("C", 40),
-                    c70 = envelope("C", 70);
+                    c70 = envelope("C", 70), belowZero = envelope("C", -50);
   const std::string fresh = envelope("fresh", 1);
   const struct {
     const char* why;
@@ -62,6 +62,7 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
       {"local nested too deeply", deep, c40, "", "C", c40, c40, deep},
       {"newer local text unreadable", unreadable, c40, "", "C", c40, c40, unreadable},
       {"local cut short, no cloud", cut, "", l57, "fresh", fresh, "", cut},
+      {"local cut short, cloud below zero", cut, belowZero, "", "C", cut, belowZero, cut},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
