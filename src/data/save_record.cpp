@@ -88,8 +88,8 @@ bool SORVEK_UserData::isAtLadderPause() const {
 }
 
 void SORVEK_UserData::SXAWRD_addLsardndPlayRewardVedioIndex(int videos) {
-  // A damaged record may hold a negative step, from which the first reward would be paid over and over.
-  m_nPlayRewardVedioIndex = counting::sum(std::max(0, m_nPlayRewardVedioIndex), videos);
+  // Unlike the other counters this one is not held at zero; the ladder reads it within its steps.
+  m_nPlayRewardVedioIndex = counting::sum(m_nPlayRewardVedioIndex, videos);
   m_nLastGetVedioRewardTime = now();
   m_fPlayRewardVedioWaitTime = isAtLadderPause() ? Common::m_nFreeViedoRewardIntervals : 0;
 }

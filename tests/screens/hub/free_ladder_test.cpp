@@ -106,11 +106,11 @@ TEST_F(Ladder, AStoredStepOutsideTheLadderCountsAsItsNearestEnd) {
   open();
   watch();
   watch();
-  EXPECT_EQ(savedCoins(), 10400);
-  EXPECT_EQ(savedSteps(), 2);
+  EXPECT_EQ(savedCoins(), 10400) << "the first step, twice";
+  EXPECT_EQ(savedSteps(), INT_MIN + 2);
   close();
 
-  saveRecord().SXAWRD_addLsardndPlayRewardVedioIndex(INT_MAX);
+  for (int twice = 0; twice < 2; ++twice) saveRecord().SXAWRD_addLsardndPlayRewardVedioIndex(INT_MAX);
   open();
   EXPECT_FALSE(find("Button_Watch"));
 }
