@@ -1,7 +1,16 @@
 #include "engine/net/http_client.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <thread>
+#include <vector>
 
 #include "engine/net/curl_transport.h"
 #include "support/engine_test.h"
@@ -11,6 +20,56 @@ namespace {
 
 using testing::HasSubstr;
 using Server = LoopbackHttpServer;
+
+// A program started with its output thrown away, and killed when this ends, or with the tests.
+class Program {
+ public:
+  explicit Program(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    id_ = ::fork();
+    if (id_ != 0) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    const int nothing = ::open("/dev/null", O_RDWR);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(nothing, stream);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ~Program() {
+    if (id_ <= 0) return;
+    ::kill(id_, SIGKILL);
+    ::waitpid(id_, nullptr, 0);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Waits for the end; the exit status, or -1 when it did not exit by itself.
+  int wait() {
+    int status = 0;
+    const bool ended = id_ > 0 && ::waitpid(id_, &status, 0) == id_;
+    id_ = 0;
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool running() {
+    if (id_ > 0 && ::waitpid(id_, nullptr, WNOHANG) != 0) id_ = 0;
+    return id_ > 0;
+  }
+
+ private:
+  pid_t id_ = 0;
+};
+
+bool acceptsConnections(int port) {
+  const engine::Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
 
 class HttpTest : public EngineTest {
  protected:
@@ -61,6 +120,24 @@ TEST_F(HttpTest, EveryFailureIsAnsweredWithoutAStatusOrABody) {
     EXPECT_EQ(response.body, "") << url;
     EXPECT_NE(response.error, "") << url;
   }
+}
+
+TEST_F(HttpTest, AServerWhoseCertificateNobodySignedGetsNoRequest) {
+  const std::string certificate = writeAsset("certificate.pem", ""), key = writeAsset("key.pem", "");
+  ASSERT_EQ(Program({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+                     "-days", "1", "-keyout", key, "-out", certificate})
+                .wait(),
+            0);
+  const int port = LoopbackListener().port();
+  Program server({"openssl", "s_server", "-www", "-accept", "127.0.0.1:" + std::to_string(port), "-cert",
+                  certificate, "-key", key});
+  ASSERT_TRUE(waitUntil([&] { return acceptsConnections(port) || !server.running(); }, 10));
+  ASSERT_TRUE(server.running());
+
+  const engine::HttpResponse response = fetch("https://127.0.0.1:" + std::to_string(port) + "/");
+  EXPECT_FALSE(response.completed());
+  EXPECT_EQ(response.body, "");
+  EXPECT_THAT(response.error, HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, APendingRequestNeitherHoldsUpOthersNorDelaysQuitting) {
