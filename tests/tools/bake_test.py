@@ -97,6 +97,7 @@ class BakeTest(unittest.TestCase):
             ("text/lan_de.txt", None, "lan_de.txt"),
             ("text/set_de.txt", language(ImageName="red.png"), 'set_de.txt: the key "Music" is missing'),
             ("text/taskdes_de.txt", "name\tdes\nwin\tGewinne 1%d\n", '"win" must hold one %d'),
+            ("text/taskdes_de.txt", "name\tdes\nwin\tGewinne %d in 1 Tag\n", 'and no "1"'),
             ("text/taskdes_de.txt", "name\tdes\n", 'taskdes_de.txt: the key "win" is missing'),
         ]
         for name, text, message in cases:

@@ -63,10 +63,10 @@ def check_glyphs(bakery, wording, font):
 
 
 def check_task_descriptions(bakery, tasks):
-    """The task page puts 111 in for the count and cuts the text at the first "111"."""
+    """The task page puts 111 in for the count and cuts the text at every "1"."""
     for key, text in tasks.texts.items():
-        if placeholders(text) != ["%d"] or text.replace("%d", "111").find("111") != text.find("%d"):
-            bakery.complain(tasks.source, f'"{key}" must hold one %d, and no "111" before it')
+        if placeholders(text) != ["%d"] or "1" in text:
+            bakery.complain(tasks.source, f'"{key}" must hold one %d, and no "1"')
 
 
 def check_language(bakery, screens, settings, tasks):
