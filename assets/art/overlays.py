@@ -16,12 +16,12 @@ SILK = mix(PLUM.light, PLUM.base, 0.2)
 STRAP_LENGTH = 24
 
 
-def strap(held):
+def strap(held, length=STRAP_LENGTH):
     """A wrapper's strap that reaches in from x = 0, its arrow pointing at the neighbour that holds it shut."""
     if not held:
         return solid("M2 -9H14L9 -3L14 3L9 9H2Z", STONE, 1.5, 1.2)
-    arrow = at(STRAP_LENGTH - 4, 0, solid("M-15 0L0 -13V13Z", GOLD, 1, 1.6, GOLD.light))
-    return shadowed(solid(box(2, -20, STRAP_LENGTH - 2, 40, 6), PLUM, 2, 1.5) + arrow, 1.5)
+    arrow = at(length - 4, 0, solid("M-15 0L0 -13V13Z", GOLD, 1, 1.6, GOLD.light))
+    return shadowed(solid(box(2, -20, length - 2, 40, 6), PLUM, 2, 1.5) + arrow, 1.5)
 
 
 def side_strap(name, held):
@@ -30,7 +30,10 @@ def side_strap(name, held):
 
 
 def end_strap(name, held):
-    return Picture(name, 100, 75, at(50, 0, strap(held), turn=90))
+    # Turned over, the same picture is the lower strap. The wrapper's centre lies 9 points below the centre of
+    # the face, so the lower strap's outer 18 points fall on the tile's edge, which the neighbour below covers:
+    # every end strap reaches that much further in.
+    return Picture(name, 100, 75, at(50, 0, strap(held, STRAP_LENGTH + 18), turn=90))
 
 
 def wrapper_band():

@@ -7,13 +7,6 @@ using engine::Vec2;
 
 template class Registered<SORVEK_BufferWrapper, StillOverlay>;
 
-namespace {
-
-// A wrapper centres on the tile's picture, which has the tile's edge and shadow below the face.
-constexpr float kMarginBelowFace = 18;
-
-}  // namespace
-
 void SORVEK_BufferWrapper::SXAWRD_initLsardndSprite() {
   const int variant = SXAWRD_getLsardndPlaceID();
   setSize({0, variant == OverlayId::WrapperUpDown ? 10.0f : 15.0f});
@@ -36,7 +29,6 @@ void SORVEK_BufferWrapper::addClaspPair(SORVEK_BoxInfo::Side first, SORVEK_BoxIn
     engine::Sprite* sprite = addPiece(heldFrame);
     sprite->setAnchor(first == SORVEK_BoxInfo::Left ? Vec2(1, 0.5f) : Vec2(0.5f, 0));
     sprite->setScale(side == SORVEK_BoxInfo::Right ? -1 : 1, side == SORVEK_BoxInfo::Down ? -1 : 1);
-    if (side == SORVEK_BoxInfo::Down) sprite->setY(sprite->position().y + kMarginBelowFace);
     clasps_.push_back({side, heldFrame, looseFrame, sprite});
   }
 }

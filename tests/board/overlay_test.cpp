@@ -92,8 +92,13 @@ TEST_F(Overlay, EachKindHasItsPlaceOnTheTile) {
   EXPECT_THAT(engine::Vec2(key.left(), key.top()), IsAt({5, picture.height - 5}));
   EXPECT_THAT(lay(owner, BUFFER_TYPE_LOCK, OverlayId::Lock)->bounds().origin, IsAt({0, 10}));
   EXPECT_THAT(lay(owner, BUFFER_TYPE_FIREFLY, OverlayId::Firefly)->bounds().origin, IsAt({5, 15}));
-  EXPECT_THAT(lay(owner, BUFFER_TYPE_WRAPPER, OverlayId::WrapperAllSides)->position(),
-              IsAt(picture.centre() - engine::Vec2(10, 0)));
+  const SORVEK_BaseBuffer* wrapper = lay(owner, BUFFER_TYPE_WRAPPER, OverlayId::WrapperAllSides);
+  EXPECT_THAT(wrapper->position(), IsAt(picture.centre() - engine::Vec2(10, 0)));
+  // The lower clasp is the upper one turned over, at the same point.
+  const std::vector<engine::Node*> ends = pieces(wrapper, "c4.png");
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(ends[1]->scaleY(), -1);
+  for (const engine::Node* end : ends) EXPECT_THAT(end->position(), IsAt({0, 7.5f}));
 }
 
 }  // namespace
