@@ -6,13 +6,16 @@ namespace {
 
 class TileKinds : public BoardTest {
  protected:
+  static const engine::Text* labelOf(const SORVEK_BaseBox* tile) {
+    for (engine::Node* child : view(tile)->children()) {
+      if (const auto* text = dynamic_cast<engine::Text*>(child)) return text;
+    }
+    return nullptr;
+  }
   // Empty while the counter cannot be seen.
   static std::string counter(const SORVEK_BaseBox* tile) {
-    for (engine::Node* child : view(tile)->children()) {
-      const auto* text = dynamic_cast<engine::Text*>(child);
-      if (text && text->isVisible() && text->opacity() > 0) return text->text();
-    }
-    return "";
+    const engine::Text* text = labelOf(tile);
+    return text && text->isVisible() && text->opacity() > 0 ? text->text() : "";
   }
 };
 
@@ -134,6 +137,8 @@ TEST_F(TileKinds, ATrunkOpensFillsAndIsEmptiedByAnUndo) {
   const std::vector<engine::Node*> clothes = pieces(view(trunk), "a46.png");
   EXPECT_THAT(clothes.at(5)->position(), IsAt({190, 147.6f}));
   EXPECT_THAT(clothes.at(6)->position(), IsAt({39.5f, 250.5f}));
+  // The next row of tiles covers the trunk's picture up to the foot of its own faces.
+  EXPECT_GE(labelOf(trunk)->bounds().origin.y, view(trunk)->height() - trunk->height());
 }
 
 TEST_F(TileKinds, PinsFallAndAreStoodUpAgainByAnUndo) {
