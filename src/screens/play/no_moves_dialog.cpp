@@ -35,20 +35,23 @@ struct Remedy {
   int price;
   int (SORVEK_UserData::*getStock)() const;
   void (SORVEK_UserData::*addStock)(int);
+  float priceShift;  // sideways, once the price is lined up with its pictures
 
   int stock() const { return (saveRecord().*getStock)(); }
 };
 
 constexpr Remedy kBomb{"poker_gold_small-02.png",
-                       {Font::Numbers, Common::m_sTextInfoIDBtnBombInGameOver, kTitleSize},
+                       {Font::Words, Common::m_sTextInfoIDBtnBombInGameOver, kTitleSize},
                        Common::m_nGameGiveBombPrice,
                        &SORVEK_UserData::SXAWRD_getLsardndPropsBombCount,
-                       &SORVEK_UserData::SXAWRD_addLsardndPropsBombCount};
+                       &SORVEK_UserData::SXAWRD_addLsardndPropsBombCount,
+                       -10};
 constexpr Remedy kReshuffle{"poker_shell02.png",
                             {Font::Numbers, Common::m_sTextInfoIDBtnReshuffleInGameOver, kTitleSize},
                             Common::m_nGameGiveReshufflePrice,
                             &SORVEK_UserData::SXAWRD_getLsardndPropsReshuffleCount,
-                            &SORVEK_UserData::SXAWRD_addLsardndPropsReshuffleCount};
+                            &SORVEK_UserData::SXAWRD_addLsardndPropsReshuffleCount,
+                            0};
 
 engine::Node* addIcon(engine::Button* button, engine::Node* icon) {
   button->renderer()->addChild(icon);
@@ -60,14 +63,16 @@ void showRemedy(engine::Button* button, const Remedy& remedy) {
     SORVEK_UITools::SXAWRD_setLsardndAdjustChildPoint(button, true, 10, button->width() - 30, nodes);
   };
   engine::Node* icon = addIcon(button, screens::makePicture(remedy.icon));
+  engine::Node* title = button->title();
   if (remedy.stock() > 0) {
     screens::dress(button, "x" + std::to_string(remedy.stock()), remedy.look);
-    lineUp({icon, button->title()});
+    lineUp({icon, title});
   } else {
     screens::dress(button, screens::withThousands(remedy.price), remedy.look);
-    lineUp({icon, addIcon(button, screens::makePicture("level_coins.png", {52, 44})), button->title()});
+    lineUp({icon, addIcon(button, screens::makePicture("level_coins.png", {52, 44})), title});
+    title->setX(title->position().x + remedy.priceShift);
   }
-  button->title()->setY(button->height() / 2 + gameData().reviseHeight());
+  title->setY(button->height() / 2 + gameData().reviseHeight());
 }
 
 void showVideoOffer(engine::Button* button) {
