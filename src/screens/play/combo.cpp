@@ -103,7 +103,8 @@ bool SORVEK_UIGamePlay::SXAWRD_addLsardndBatterCoin(engine::Vec2 from, bool rais
   dailyTasks().SXAWRD_collectLsardndCoin(coins);
   levelState().SXAWRD_addLsardndCollectCoinInLevel(coins);
   levelState().SXAWRD_addLsardndCurrentScore(score);
-  SXAWRD_playLsardndAddBatterAnimation(coins, from, delay, showScore);
+  // Only a move announces the combo: the captions of a whole swept board would bury one another.
+  SXAWRD_playLsardndAddBatterAnimation(coins, from, delay, showScore, /*announceCombo=*/raiseLevel);
   return true;
 }
 

@@ -139,14 +139,13 @@ engine::Action* SORVEK_UIGamePlay::showPayment(bool withScore) {
 }
 
 float SORVEK_UIGamePlay::SXAWRD_playLsardndAddBatterAnimation(int coins, Vec2 from, const float& delay,
-                                                              bool showScore) {
+                                                              bool showScore, bool announceCombo) {
   constexpr float kRiseSeconds = 0.8f;
   engine::Node& layer = *m_pGamePlay->m_pTopAnimateLayer;
   engine::Sprite* coin = addHiddenCoin(layer, from);
-  if (m_nBatterLevel >= kAnnouncedComboLevel) {
+  if (announceCombo && m_nBatterLevel >= kAnnouncedComboLevel) {
     const std::string text = screens::formatOneNumber(gameData().text("combo"), m_nBatterLevel);
     engine::Node* caption = addCaption(*coin, text, 120, engine::kCentre, {60, coin->height() + 80});
-    // By the edge of the screen it would be cut off.
     caption->setX(caption->position().x + shiftIntoView(layer, from.x, caption->width()));
   }
   addCaption(*coin, std::to_string(coins) + "!!", 80, {0, 0.5f}, {coin->width() - 5, coin->height() / 2});

@@ -145,8 +145,8 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
   void SXAWRD_upLsardndBatterRewardInfo();
   std::string SXAWRD_getLsardndBatterRewardImage();
   float SXAWRD_playLsardndBatterImageMoveAnimation(float delay);
-  float SXAWRD_playLsardndAddBatterAnimation(int coins, engine::Vec2 from, const float& delay,
-                                             bool showScore);
+  float SXAWRD_playLsardndAddBatterAnimation(int coins, engine::Vec2 from, const float& delay, bool showScore,
+                                             bool announceCombo = true);
   float SXAWRD_playLsardndGiveCoinAnimation(engine::Vec2 from, const int& count, const float& delay);
   engine::Action* showPayment(bool withScore);
 

@@ -71,23 +71,19 @@ TEST_F(Hud, ComboPaysMoreWithEachMoveUpToLevelTenAndEveryFifthEarnsCoinsOnLevelO
   EXPECT_EQ(timesHeard(Sound::CoinArrive), 40);
 }
 
-// As the level's sweep does, a payment that keeps the level announces it too.
-TEST_F(Hud, EveryPaymentFromLevelFiveAnnouncesTheComboAndItsCaptionStaysOnTheScreen) {
+TEST_F(Hud, OnlyAMoveAnnouncesTheComboAndItsCaptionStaysOnTheScreen) {
   open(2);
-  makeMoves(3);
+  makeMoves(4);
   const engine::Rect screen = engine::stage().visibleRect();
-  for (const bool isMove : {true, true, false}) {
+  for (const bool isMove : {true, false}) {
     hud().SXAWRD_addLsardndBatterCoin({screen.left(), screen.centre().y}, isMove, 0, false, true, false);
   }
   advance(0.4f);
 
   std::vector<engine::Rect> captions;
   collectTexts(*board(), "COMBO 5", captions);
-  ASSERT_EQ(captions.size(), 2u);
-  for (const engine::Rect& caption : captions) EXPECT_NEAR(caption.left(), screen.left(), 1);
-  captions.clear();
-  collectTexts(*board(), "COMBO 4", captions);
-  EXPECT_THAT(captions, testing::IsEmpty());
+  ASSERT_EQ(captions.size(), 1u);
+  EXPECT_NEAR(captions[0].left(), screen.left(), 1);
 }
 
 TEST_F(Hud, ComboLapsesAfterThreeSecondsAndLosesItsSteps) {
