@@ -29,7 +29,7 @@ class SeededGames : public LevelTest, public testing::WithParamInterface<const c
   }
 };
 
-// PELMORA_GAMES=200 makes it a long run.
+// PELMORA_GAMES sets the games a map; the asan preset plays 40, and 200 makes a long run.
 TEST_P(SeededGames, KeepEveryInvariantUnderHastePropsAndUndo) {
   const char* asked = std::getenv("PELMORA_GAMES");
   const unsigned games = asked ? std::stoul(asked) : 6;
