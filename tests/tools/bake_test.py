@@ -27,6 +27,29 @@ def files():
     return [picture("HD/table.jpg", '<circle r="9"/>', detail=0.5)]
 """
 
+# A cue of noise alone, so that the bake needs no synthesiser.
+CUES = """
+from types import SimpleNamespace
+import numpy
+
+def cue(id, name, noises=[(0, 0.5, numpy.hanning)], loop_seconds=0):
+    score = SimpleNamespace(notes=[], noises=noises, loop_seconds=loop_seconds)
+    return SimpleNamespace(id=id, name=name, score=score, level=0)
+"""
+EFFECTS = 'from cues import cue\nCUES = [cue(2, "click")]'
+STYLES = """id\tFontColor\tShadowColor\tShadowOff\tShadowSize\tOutlineColor\tOutlineSize
+Title\tFFFDF4\t5E0F0A99\t0,-4,0\t1\t8C1F17\t4
+Hint\t5E3416
+"""
+THEMES = """id\tfilename\tres\tname\tscene_music\tgame_music\tunlockLv\tunlockBegin\tunlockEnd
+3\tjade\tscene_jade\tJade\t1\t2\t1
+4\tspring\tscene_spring\tSpring\t1\t2\t1000\t3.20\t4.20
+"""
+TASKS = """id\tc\tct\tn\tadd\trt\trc\tt
+1\t2\t-\t80\t40\t1\t0.5K\t24
+2\t1\tS\t600\t400\t1\t1\t24
+"""
+
 
 def language(**texts):
     fonts = ("font_name", "num_font_name", "slim_font_name", "slim_num_font_name")
@@ -45,6 +68,12 @@ SOURCES = {
     "text/lan_de.txt": language(play="Spielen", video="Film %d"),
     "text/taskdes_en.txt": "name\tdes\nwin\tWin %d times\n",
     "text/taskdes_de.txt": "name\tdes\nwin\tGewinne %d Mal schön\n",
+    "text/TextInfo.txt": STYLES,
+    "text/scene_set.txt": THEMES,
+    "text/task.txt": TASKS,
+    "sound/cues.py": CUES,
+    "sound/tunes.py": 'from cues import cue\nCUES = [cue(1, "hub", loop_seconds=0.1)]',
+    "sound/effects.py": EFFECTS,
 }
 
 
@@ -99,6 +128,19 @@ class BakeTest(unittest.TestCase):
             ("text/taskdes_de.txt", "name\tdes\nwin\tGewinne 1%d\n", '"win" must hold one %d'),
             ("text/taskdes_de.txt", "name\tdes\nwin\tGewinne %d in 1 Tag\n", 'and no "1"'),
             ("text/taskdes_de.txt", "name\tdes\n", 'taskdes_de.txt: the key "win" is missing'),
+            ("text/set_de.txt", language(ImageName="x.png", Music="Musik"), 'no sheet has the frame "x.png"'),
+            ("text/TextInfo.txt", STYLES.replace("\t4\n", "\t4\t2\n"), "TextInfo.txt:2: 8 cells, where"),
+            ("text/TextInfo.txt", STYLES.replace("\t4\n", "\t4px\n"), 'OutlineSize "4px" is not a whole'),
+            ("text/TextInfo.txt", STYLES.replace("5E3416", "5E34G6"), 'FontColor "5E34G6" is not a colour'),
+            ("text/scene_set.txt", THEMES.replace("Lv", "Level"), "scene_set.txt: the columns must be"),
+            ("text/scene_set.txt", THEMES.replace("2\t1000", "9\t1000"), 'game_music "9" is not the id of'),
+            ("text/task.txt", TASKS.replace("\t24\n", "\n", 1), "task.txt:2: 7 cells, where a row has 8"),
+            ("text/task.txt", TASKS.replace("0.5K", "half"), 'task.txt:2: rc "half" is not a count'),
+            ("text/task.txt", TASKS + "1\t3\tT\t4\t3\t3\t1\t24\n", 'task.txt:4: the id "1" is taken on'),
+            ("sound/effects.py", "CUES = [", "sound: the scripts do not run"),
+            ("sound/effects.py", EFFECTS.replace(")]", ", [])]"), "sound click: its score is empty"),
+            ("sound/effects.py", EFFECTS.replace("2,", "1,"), "sound click: the id 1 is taken"),
+            ("sound/effects.py", EFFECTS.replace("2,", '"2",'), "sound click: its id '2' is no whole"),
         ]
         for name, text, message in cases:
             with self.subTest(message):

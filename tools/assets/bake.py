@@ -22,8 +22,8 @@ def copy_levels(bakery):
         bakery.add(f"level/{source.name}", source.read_bytes())
 
 
-# A step reads sources and adds files to the bakery. Those that name pictures come after the pictures.
-STEPS = [pictures.bake, layouts.bake_layouts, layouts.bake_particles, texts.bake, sounds.bake, copy_levels]
+# A step reads sources and adds files to the bakery. Those that name pictures or sounds come after them.
+STEPS = [pictures.bake, layouts.bake_layouts, layouts.bake_particles, sounds.bake, texts.bake, copy_levels]
 
 
 def write(files, folder, complete):

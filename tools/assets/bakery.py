@@ -22,6 +22,7 @@ class Bakery:
         self.source_folder = source_folder
         self.files = {}  # path below the output folder -> bytes
         self.frames = set()  # names of the sheets' frames
+        self.sounds = set()  # ids of the sound table
         self.faults = []
         self._cache_folder = cache_folder
         cache_folder.mkdir(parents=True, exist_ok=True)

@@ -155,7 +155,11 @@ def bake(bakery):
 
     rows = {}
     for cue in cues:
-        if cue.id in rows:
+        if not isinstance(cue.id, int) or cue.id < 0:
+            bakery.complain(f"sound {cue.name}", f"its id {cue.id!r} is no whole number of 0 or more")
+        elif cue.id in rows:
             bakery.complain(f"sound {cue.name}", f"the id {cue.id} is taken")
-        rows[cue.id] = f"{cue.id}\t{cue.name}.ogg\t{1 if cue.score.loop_seconds else 0}\n"
+        else:
+            rows[cue.id] = f"{cue.id}\t{cue.name}.ogg\t{1 if cue.score.loop_seconds else 0}\n"
+    bakery.sounds = set(rows)
     bakery.add("music/music.txt", ("id\tres\ttype\n" + "".join(rows[id] for id in sorted(rows))).encode())

@@ -18,6 +18,52 @@ FONT_SOURCES = {
 }
 FONT_KEYS = ("font_name", "num_font_name", "slim_font_name", "slim_num_font_name")
 
+
+def form(expression, description):
+    """A test of a cell, and what it should hold."""
+    return re.compile(expression).fullmatch, description
+
+
+WHOLE = form(r"-?\d+", "a whole number")
+COLOUR = form(r"[0-9A-Fa-f]{6}([0-9A-Fa-f]{2})?", "a colour RRGGBB or RRGGBBAA")
+OFFSET = form(r"-?\d+,-?\d+,0", 'an offset "x,y,0"')
+DAY = form(r"\d{1,2}\.\d{1,2}", "a day month.day")
+COUNT = form(r"\d+|K(\d*\.)?\d+|(\d*\.)?\d+K", 'a count, or a share of the start price such as "0.5K"')
+HOURS = form(r"\d+(\.\d+)?", "a number of hours")
+
+
+class Layout(NamedTuple):
+    """How the game reads a table: its columns, how many of them each row fills, and the form of some."""
+
+    columns: list
+    filled: int
+    forms: dict
+
+
+def layouts(sounds):
+    """The tables that the game reads by their columns. A theme's music columns are ids of the sound table."""
+    sound = (lambda cell: cell.isdigit() and int(cell) in sounds), "the id of a sound"
+    return {
+        "TextInfo.txt": Layout(
+            "id FontColor ShadowColor ShadowOff ShadowSize OutlineColor OutlineSize".split(),
+            2,
+            dict.fromkeys(("FontColor", "ShadowColor", "OutlineColor"), COLOUR)
+            | {"ShadowOff": OFFSET, "ShadowSize": WHOLE, "OutlineSize": WHOLE},
+        ),
+        "scene_set.txt": Layout(
+            "id filename res name scene_music game_music unlockLv unlockBegin unlockEnd".split(),
+            7,
+            {"id": WHOLE, "scene_music": sound, "game_music": sound, "unlockLv": WHOLE}
+            | dict.fromkeys(("unlockBegin", "unlockEnd"), DAY),
+        ),
+        "task.txt": Layout(
+            "id c ct n add rt rc t".split(),
+            8,
+            dict.fromkeys(("id", "c", "add", "rt"), WHOLE) | {"n": COUNT, "rc": COUNT, "t": HOURS},
+        ),
+    }
+
+
 # Numbers and names that the code puts together may hold any of these.
 LATIN_1 = "".join(map(chr, [*range(0x20, 0x7F), *range(0xA0, 0x100)]))
 
@@ -36,6 +82,32 @@ def read_table(bakery, source, separator, *columns):
         bakery.complain(source, f'no column "{missing[0]}"')
         return []
     return [(row[0], *(dict(zip(header, row)).get(column, "") for column in columns)) for row in rows]
+
+
+def check_table(bakery, source, layout):
+    """Each row has as many cells as the game reads, each in the form it is read in, and an id of its own,
+    since a later row of the same id overwrites an earlier one. Empty cells at a row's end count as none."""
+    (_, header), *rows = [
+        (number, line.rstrip("\t").split("\t"))
+        for number, line in enumerate(bakery.read_text(source).splitlines(), 1)
+        if line
+    ] or [(0, [])]
+    if header != layout.columns:
+        return bakery.complain(source, f"the columns must be {', '.join(layout.columns)}")
+    least, most = layout.filled, len(layout.columns)
+    lines_of_ids = {}
+    for number, cells in rows:
+        where = f"{source}:{number}"
+        if not least <= len(cells) <= most:
+            width = most if least == most else f"{least} to {most}"
+            bakery.complain(where, f"{len(cells)} cells, where a row has {width}")
+            continue
+        if (taken := lines_of_ids.setdefault(cells[0], number)) != number:
+            bakery.complain(where, f'the id "{cells[0]}" is taken on line {taken}')
+        for index, (column, cell) in enumerate(zip(layout.columns, cells)):
+            test, description = layout.forms.get(column, (None, ""))
+            if test and (cell or index < least) and not test(cell):
+                bakery.complain(where, f'{column} "{cell}" is not {description}')
 
 
 def placeholders(text):
@@ -107,8 +179,11 @@ def bake_fonts(bakery, written):
 
 def bake(bakery):
     tables = bakery.sources("text/*.txt")
+    checked = layouts(bakery.sounds)
     for source in tables:
         bakery.add(f"text/{source.name}", source.read_bytes())
+        if source.name in checked:
+            check_table(bakery, source, checked[source.name])
 
     languages = list(read_languages(bakery)) if tables else []
     for wordings in zip(*languages):
