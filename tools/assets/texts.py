@@ -75,23 +75,31 @@ class Wording(NamedTuple):
     texts: dict
 
 
+def numbered_rows(bakery, source, separator="\t"):
+    """The table's lines that hold anything, numbered from 1 and split into cells; the first is the header."""
+    lines = enumerate(bakery.read_text(source).splitlines(), 1)
+    return [(number, line.split(separator)) for number, line in lines if line] or [(0, [])]
+
+
 def read_table(bakery, source, separator, *columns):
     """Of each row, its first cell and the given columns."""
-    header, *rows = [line.split(separator) for line in bakery.read_text(source).splitlines() if line] or [[]]
+    header, *rows = [cells for _, cells in numbered_rows(bakery, source, separator)]
     if missing := [column for column in columns if column not in header]:
         bakery.complain(source, f'no column "{missing[0]}"')
         return []
     return [(row[0], *(dict(zip(header, row)).get(column, "") for column in columns)) for row in rows]
 
 
+def trimmed(cells):
+    while cells and not cells[-1]:
+        cells = cells[:-1]
+    return cells
+
+
 def check_table(bakery, source, layout):
     """Each row has as many cells as the game reads, each in the form it is read in, and an id of its own,
     since a later row of the same id overwrites an earlier one. Empty cells at a row's end count as none."""
-    (_, header), *rows = [
-        (number, line.rstrip("\t").split("\t"))
-        for number, line in enumerate(bakery.read_text(source).splitlines(), 1)
-        if line
-    ] or [(0, [])]
+    (_, header), *rows = [(number, trimmed(cells)) for number, cells in numbered_rows(bakery, source)]
     if header != layout.columns:
         return bakery.complain(source, f"the columns must be {', '.join(layout.columns)}")
     least, most = layout.filled, len(layout.columns)
@@ -135,7 +143,7 @@ def check_glyphs(bakery, wording, font):
 
 
 def check_task_descriptions(bakery, tasks):
-    """The task page puts 111 in for the count and cuts the text at every "1"."""
+    """The task page puts 111 in for the count and cuts the text there, so no other 1 may stand in it."""
     for key, text in tasks.texts.items():
         if placeholders(text) != ["%d"] or "1" in text:
             bakery.complain(tasks.source, f'"{key}" must hold one %d, and no "1"')
