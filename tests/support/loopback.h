@@ -24,6 +24,9 @@ class Connection {
   engine::Descriptor socket_;
 };
 
+// Whether something listens on this port of 127.0.0.1.
+bool acceptsConnections(int port);
+
 // Listens on a free port of 127.0.0.1.
 class LoopbackListener {
  public:
