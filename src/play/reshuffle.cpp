@@ -1,7 +1,9 @@
 // The reshuffle deals the general tiles again so that the board can be cleared: it picks the places two
 // at a time among those that are free once the pairs before are gone, and gives each two the same face.
 
-#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/string_tools.h"
 #include "data/sounds.h"
@@ -44,26 +46,47 @@ bool isFreePlace(const SORVEK_BoxInfo* place) {
 
 std::size_t depthOf(const SORVEK_BoxInfo* place) { return place->SXAWRD_getLsardndAfterBoxInfos().size(); }
 
-bool winsTie(const SORVEK_BoxInfo* place, const SORVEK_BoxInfo* holder) {
-  return depthOf(place) == depthOf(holder) &&
-         Vantor::Kesto_MathTools::SXAWRD_randLsardndIntNum(0, 1000) > 500;
+bool drawWins() { return Vantor::Kesto_MathTools::SXAWRD_randLsardndIntNum(0, 1000) > 500; }
+
+bool asDeep(const SORVEK_BoxInfo* place, const SORVEK_BoxInfo* choice) {
+  return depthOf(place) == depthOf(choice);
 }
 
-// The two places with the most tiles under them, so that no tower is left for last. A place that ties
-// challenges first the choice with the index `firstChallenged`, then the other.
-Places deepestTwo(const Places& places, int firstChallenged) {
-  Places choices;
+// A place that ties `challenged` draws for it, and after a lost draw, if it ties `other` too, draws again
+// for that one. A place that ties only `other` draws nothing.
+void challenge(SORVEK_BoxInfo* place, SORVEK_BoxInfo*& challenged, SORVEK_BoxInfo*& other) {
+  if (!asDeep(place, challenged)) return;
+  if (drawWins()) {
+    challenged = place;
+  } else if (asDeep(place, other) && drawWins()) {
+    other = place;
+  }
+}
+
+// Which choice a place no deeper than either challenges first: free places the first, others the second.
+enum class Challenges { First, Second };
+
+// The two places with the most tiles under them, so that no tower is left for last: the first choice,
+// then the second.
+Places deepestTwo(const Places& places, Challenges challenges) {
+  SORVEK_BoxInfo* first = nullptr;
+  SORVEK_BoxInfo* second = nullptr;
   for (SORVEK_BoxInfo* place : places) {
-    const auto shallower = std::find_if(choices.begin(), choices.end(),
-                                        [&](auto* choice) { return depthOf(place) > depthOf(choice); });
-    if (shallower != choices.end() || choices.size() < 2) {
-      choices.insert(shallower, place);
-      if (choices.size() > 2) choices.pop_back();
-    } else if (winsTie(place, choices[firstChallenged])) {
-      choices[firstChallenged] = place;
-    } else if (winsTie(place, choices[1 - firstChallenged])) {
-      choices[1 - firstChallenged] = place;
+    if (!first) {
+      first = place;
+    } else if (depthOf(place) > depthOf(first)) {
+      second = std::exchange(first, place);
+    } else if (!second || depthOf(place) > depthOf(second)) {
+      second = place;
+    } else if (challenges == Challenges::First) {
+      challenge(place, first, second);
+    } else {
+      challenge(place, second, first);
     }
+  }
+  Places choices;
+  for (SORVEK_BoxInfo* choice : {first, second}) {
+    if (choice) choices.push_back(choice);
   }
   return choices;
 }
@@ -72,8 +95,8 @@ Places nextPair(const BoxInfoSet& remaining) {
   Places free;
   Places blocked;
   for (SORVEK_BoxInfo* place : remaining) (isFreePlace(place) ? free : blocked).push_back(place);
-  if (free.size() >= 2) return deepestTwo(free, 0);
-  for (SORVEK_BoxInfo* place : deepestTwo(blocked, 1)) {
+  if (free.size() >= 2) return deepestTwo(free, Challenges::First);
+  for (SORVEK_BoxInfo* place : deepestTwo(blocked, Challenges::Second)) {
     if (free.size() < 2) free.push_back(place);
   }
   return free;

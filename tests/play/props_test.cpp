@@ -65,6 +65,18 @@ TEST_F(Props, AReshuffleMovesOnlyGeneralTilesAndLeavesAMove) {
   }
 }
 
+TEST_F(Props, AReshuffleDrawsOnlyForAPlaceAsDeepAsItsFirstChoice) {
+  // The place over the stone is the deepest free one, so the first pair is it and the first shallow place
+  // after it; the shallow places that follow tie only the second choice and draw nothing.
+  saveRecord().SXAWRD_addLsardndPropsReshuffleCount(10);
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    start({{"A45", "d=A1 . x=A1 . y=A2 . z=A2"}}, seed);
+    use(kReshuffle);
+    EXPECT_EQ(tile("d").card, tile("x").card) << "seed " << seed;
+    EXPECT_EQ(tile("y").card, tile("z").card) << "seed " << seed;
+  }
+}
+
 TEST_F(Props, AHintPrefersAPairToATileThatActsAlone) {
   start({{"a=A1 A2 b=A1 / x=A44 . y=A44 . A2+C5"}});
   use(kHint);
