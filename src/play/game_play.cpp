@@ -9,6 +9,7 @@
 #include "framework/music_manager.h"
 #include "framework/state_manager.h"
 #include "play/game_record.h"
+#include "play/map_error.h"
 #include "screens/play/hud.h"
 #include "screens/play/navigation.h"
 #include "screens/play/settings_dialog.h"
@@ -61,7 +62,7 @@ SORVEK_GamePlay::SORVEK_GamePlay()
   fillFacePool();
 }
 
-SORVEK_GamePlay::~SORVEK_GamePlay() = default;
+SORVEK_GamePlay::~SORVEK_GamePlay() { play::showMapErrors(); }
 
 bool SORVEK_GamePlay::init() {
   if (!Kesto_UILayer::init()) return false;
@@ -76,6 +77,8 @@ bool SORVEK_GamePlay::init() {
   levelState().SXAWRD_setLsardndIsTutoriaStage(isTutorial);
   if (isTutorial) SXAWRD_createLsardndTutorialLayer();
   SXAWRD_initLsardndMapScene(levelState().SXAWRD_getLsardndCurrentLevelName());
+  // A board with tiles tells the map's mistakes once its faces are dealt, with those of the deal.
+  if (m_vecBoxLayers.empty()) play::showMapErrors();
 
   m_pStateManager->SXAWRD_startLsardndState(m_sGameInit, kStartDelay);
   setTouchEnabled(true);

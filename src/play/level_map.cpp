@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/map_reader.h"
+#include "engine/io/log.h"
 #include "play/game_play.h"
 #include "play/map_error.h"
 #include "play/rules.h"

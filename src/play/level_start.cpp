@@ -6,6 +6,7 @@
 #include "play/effects.h"
 #include "play/game_play.h"
 #include "play/game_record.h"
+#include "play/map_error.h"
 #include "play/rules.h"
 #include "screens/play/hud.h"
 
@@ -30,6 +31,7 @@ void SORVEK_GamePlay::SXAWRD_beginLsardndGameInit(State*) {
   playSound(Sound::TilesDrop);
   const float duration = dropTilesIn();
   dealFaces();
+  showMapErrors();
   SXAWRD_initLsardndDestUIInfo();
   m_pStateManager->SXAWRD_changeLsardndState(m_sGameBegin, Kesto_StateUserData(BombBooster), duration);
 }

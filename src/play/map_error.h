@@ -1,17 +1,21 @@
 #pragma once
 
 #include "core/string_tools.h"
-#include "engine/io/log.h"
 
 namespace play {
 
-// Tells the level's author of a mistake in the map. The build goes on.
-inline void showMapError(const std::string& text) { engine::showMessageBox("Error!!!", text); }
+// Notes a mistake in the map for the level's author. The build goes on. The mistakes of one map are
+// gathered and told together, by showMapErrors.
+void showMapError(const std::string& text);
 
 // The same as printf would.
 template <class First, class... Rest>
 void showMapError(const char* format, First first, Rest... rest) {
   showMapError(Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(format, first, rest...));
 }
+
+// Tells the mistakes noted since the last call in one message box: the first few as they are, then how
+// many more there were. Nothing when there were none.
+void showMapErrors();
 
 }  // namespace play

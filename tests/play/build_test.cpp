@@ -40,6 +40,18 @@ TEST_F(Build, NamesEachMistakeOfTheMapAndGoesOn) {
   }
 }
 
+TEST_F(Build, TellsAllMistakesOfAMapInOneBoxWithTheFirstFewInFull) {
+  build({{"A1 A1 A77 A77 A77 A77 A77 A77 A77 / A39"}});
+  settle();
+  EXPECT_THAT(complaints(), ElementsAre("Layer 0 index[4,1] is null, id=A77\n"
+                                        "Layer 0 index[6,1] is null, id=A77\n"
+                                        "Layer 0 index[8,1] is null, id=A77\n"
+                                        "Layer 0 index[10,1] is null, id=A77\n"
+                                        "Layer 0 index[12,1] is null, id=A77\n"
+                                        "... and 3 more"));
+  EXPECT_EQ(state().tiles.size(), 3u);
+}
+
 TEST_F(Build, AnUnreadableMapIsNeitherBuiltNorWon) {
   openLevel("no-such-map.tmx", 1);
   advance(8);

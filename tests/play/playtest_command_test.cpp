@@ -49,12 +49,29 @@ TEST(PlaytestCommand, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
       testing::UnorderedElementsAre("level", "seed", "result", "moves", "props", "score", "stars", "errors"));
 }
 
-TEST(PlaytestCommand, TellsOfAMapThatIsMissing) {
-  const Output output = playtest("play no-such-map.tmx");
-  ASSERT_EQ(output.lines.size(), 1u);
-  EXPECT_EQ(output.lines[0]["result"], "not-built");
-  EXPECT_EQ(output.lines[0]["errors"][0], "read map xml error!!");
-  EXPECT_NE(output.exitCode, 0);
+// However many mistakes a map holds, they come as one message box.
+TEST(PlaytestCommand, TellsOfAMapThatIsMissingOrDamagedInOneError) {
+  const struct {
+    const char* map;
+    const char* result;
+    const char* error;
+    bool succeeds;
+  } cases[] = {
+      {"no-such-map.tmx", "not-built", "read map xml error!!", false},
+      {"../../fuzz/seeds/map/damaged.tmx", "win",
+       "StarScore not to set,Please to set\nLayer 0 index[4,1] is null, id=A77\n"
+       "Layer 0 index[6,1] is null, id=A77\nLayer 0 index[8,1] is null, id=A77\n"
+       "Layer 0 index[10,1] is null, id=A77\n... and 12 more",
+       true},
+  };
+  for (const auto& c : cases) {
+    const Output output = playtest(std::string("play ") + c.map);
+    ASSERT_EQ(output.lines.size(), 1u) << c.map;
+    EXPECT_EQ(output.lines[0]["result"], c.result);
+    ASSERT_EQ(output.lines[0]["errors"].size(), 1u) << c.map;
+    EXPECT_EQ(output.lines[0]["errors"][0], c.error);
+    EXPECT_EQ(output.exitCode == 0, c.succeeds) << c.map;
+  }
 }
 
 // These levels meet the lesson on boosters, the star chest and the daily bonus.
