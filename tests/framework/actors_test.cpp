@@ -1,5 +1,12 @@
 #include "framework/actors.h"
 
+#include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "framework/components.h"
 #include "support/engine_test.h"
 
@@ -7,6 +14,53 @@ namespace {
 
 using namespace Vantor;
 using Actors = EngineTest;
+
+// Where a built file defines a symbol, as an offset from its load address; 0 when it does not. The
+// registry is hidden inside the module, so only the symbol table finds it.
+std::uint64_t definition(const std::string& path, const std::string& symbol) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string image{std::istreambuf_iterator<char>(file), {}};
+  if (image.size() < sizeof(Elf64_Ehdr)) return 0;
+  const auto& header = *reinterpret_cast<const Elf64_Ehdr*>(image.data());
+  const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header.e_shoff);
+  for (const Elf64_Shdr* table = sections; table != sections + header.e_shnum; ++table) {
+    if (table->sh_type != SHT_SYMTAB) continue;
+    const char* names = image.data() + sections[table->sh_link].sh_offset;
+    const auto* first = reinterpret_cast<const Elf64_Sym*>(image.data() + table->sh_offset);
+    for (const Elf64_Sym* entry = first; entry != first + table->sh_size / sizeof(Elf64_Sym); ++entry)
+      if (entry->st_shndx != SHN_UNDEF && symbol == names + entry->st_name) return entry->st_value;
+  }
+  return 0;
+}
+
+const std::string kBuild = PELMORA_BUILD_DIR;
+const std::string kModule = kBuild + "/lib/libpelmora.so";
+
+TEST(ShippedBinaries, HoldBothActorRecords) {
+  for (const std::string& binary : {kModule, kBuild + "/bin/pelmora", kBuild + "/bin/pelmora-dev"}) {
+    EXPECT_NE(definition(binary, "_ZN6Vantor15Kesto_GameActor16g_pGameActorInfoE"), 0u) << binary;
+    EXPECT_NE(definition(binary, "_ZN6Vantor21Kesto_GameActorScript16g_pGameActorInfoE"), 0u) << binary;
+  }
+}
+
+TEST(ShippedModule, RegistersBothActorClassesWhenLoaded) {
+  void* module = dlopen(kModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_TRUE(module) << dlerror();
+  link_map* loaded = nullptr;
+  ASSERT_EQ(dlinfo(module, RTLD_DI_LINKMAP, &loaded), 0);
+  const std::uint64_t registry =
+      definition(kModule, "_ZN6Vantor19Kesto_GameActorBase19g_pMapGameActorInfoB5cxx11E");
+  ASSERT_NE(registry, 0u);
+
+  using Registry = std::map<std::string, Kesto_GameActorInfo*>;
+  const Registry* actors = *reinterpret_cast<Registry* const*>(loaded->l_addr + registry);
+  ASSERT_TRUE(actors);
+  for (const char* name : {"Kesto_GameActor", "Kesto_GameActorScript"}) {
+    ASSERT_EQ(actors->count(name), 1u) << name;
+    EXPECT_EQ(actors->at(name)->m_sName, name);
+    EXPECT_TRUE(actors->at(name)->m_pCreator) << name;
+  }
+}
 
 TEST_F(Actors, AreCreatedByNameAndDieInStages) {
   EXPECT_FALSE(Kesto_GameActor::create("Nobody"));
