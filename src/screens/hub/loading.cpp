@@ -37,7 +37,7 @@ constexpr Size kBarSize{680, 80};
 constexpr Vec2 kBarPlace{0.5f, 0.3f};  // shares of the visible size
 
 Label* makeLoadingText() {
-  const std::string word = gameData().text("loading");
+  const std::string word = "Loading";
   Label* label = create<Label>(word, kFont, 80.f);
   std::vector<Action*> dots;
   for (const std::string& text : {word + ".", word + "..", word + "..."}) {

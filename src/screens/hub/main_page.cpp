@@ -131,7 +131,7 @@ void SORVEK_WidgetMain::SXAWRD_upLsardndInfo() {
 
 void SORVEK_WidgetMain::SXAWRD_upLsardndLanguage() {
   SXAWRD_setLsardndLevelButton();
-  dress(m_pButtonFree, gameData().text("free"), kFreeLook);
+  dress(m_pButtonFree, "Free", kFreeLook);
   m_pButtonFree->title()->setPosition(m_pButtonFree->size().centre() - Vec2{0, 120});
   sayOpen(m_pButtonTimeReward, m_pButtonTimeReward->width() * 3 / 5 + 30);
   sayOpen(m_pButtonStar, m_pButtonStar->width() / 3);

@@ -1,7 +1,6 @@
 // The looks of the main page's buttons.
 #include "core/tools.h"
 #include "data/constants.h"
-#include "data/game_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/loading_bar.h"
@@ -23,7 +22,7 @@ constexpr Look kLevelLook{Font::Words, SORVEK_CommonData::m_sTextInfoIDLevelInMa
 
 std::string levelButtonTitle(int stage) {
   const bool allWon = stage > SORVEK_CommonData::m_nMaxStage;
-  return allWon ? formatOneNumber(gameData().text("max_stage"), stage - 1) : levelName(stage);
+  return allWon ? "Max " + levelName(stage - 1) : levelName(stage);
 }
 
 }  // namespace

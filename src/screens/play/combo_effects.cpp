@@ -3,7 +3,6 @@
 #include "core/math_tools.h"
 #include "core/tools.h"
 #include "data/constants.h"
-#include "data/game_data.h"
 #include "data/level_state.h"
 #include "data/save_record.h"
 #include "data/sounds.h"
@@ -25,6 +24,7 @@ namespace {
 
 constexpr char kCoinFrame[] = "level_coins.png";
 constexpr int kAnnouncedComboLevel = 5;
+constexpr char kComboCaption[] = "COMBO %d";
 constexpr float kRewardPictureHeight = 100;
 
 // Where the small coins of a burst fan out to.
@@ -144,7 +144,7 @@ float SORVEK_UIGamePlay::SXAWRD_playLsardndAddBatterAnimation(int coins, Vec2 fr
   engine::Node& layer = *m_pGamePlay->m_pTopAnimateLayer;
   engine::Sprite* coin = addHiddenCoin(layer, from);
   if (announceCombo && m_nBatterLevel >= kAnnouncedComboLevel) {
-    const std::string text = screens::formatOneNumber(gameData().text("combo"), m_nBatterLevel);
+    const std::string text = screens::formatOneNumber(kComboCaption, m_nBatterLevel);
     engine::Node* caption = addCaption(*coin, text, 120, engine::kCentre, {60, coin->height() + 80});
     caption->setX(caption->position().x + shiftIntoView(layer, from.x, caption->width()));
   }

@@ -38,6 +38,7 @@ constexpr float kPaleSaturation = 0.4f;
 // The characters of the star marks' atlas.
 constexpr char kEarnedStar[] = "0";
 constexpr char kMissingStar[] = "1";
+constexpr char kScoreCaption[] = "Score:%d";
 // Where the star bar stands at no score and just before each star.
 constexpr float kStarBarStops[] = {0, 50, 70, 85};
 
@@ -150,7 +151,7 @@ void SORVEK_UIGamePlay::SXAWRD_upLsardndScore(float seconds) {
 
 void SORVEK_UIGamePlay::SXAWRD_setLsardndScoreUI(const int& score, const int& old) {
   if (score < 0) return;
-  m_pLabelScore->setText(scoreCaption_ + std::to_string(score));
+  m_pLabelScore->setText(screens::formatOneNumber(kScoreCaption, score));
   const int stars = starsFor(score);
   for (int i = 0; i < kStarCount; ++i) m_pAtlasStar[i]->setText(i < stars ? kEarnedStar : kMissingStar);
   m_pProgressBarStar->setPercent(starBarPercent(score));

@@ -170,7 +170,6 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
   int m_nCoinSpeed = 0;  // a second
 
   engine::Text* m_pLabelScore = nullptr;
-  std::string scoreCaption_;  // in the language that the level began in
   engine::LoadingBar* m_pProgressBarStar = nullptr;
   std::array<engine::AtlasText*, kStarCount> m_pAtlasStar{};
   std::array<int, kStarCount + 1> m_nStarScore{1000, 2000, 3000, 4000};

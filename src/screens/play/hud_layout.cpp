@@ -1,5 +1,4 @@
 #include "data/constants.h"
-#include "data/game_data.h"
 #include "data/save_record.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/radial_progress.h"
@@ -162,9 +161,8 @@ void SORVEK_UIGamePlay::setUpScore(LayoutFile& layout, engine::Widget* info) {
 
   m_pLabelScore = layout.find<engine::Text>("Label_Score", info);
   m_pLabelScore->setPosition(40, info->height() / 2 - 70);
-  scoreCaption_ = gameData().text("score");
-  screens::dress(m_pLabelScore, scoreCaption_ + " 0",
-                 {Font::Numbers, Common::m_sTextInfoIDScoreInGamePlay, 42});
+  // Until the first score arrives the caption has a blank that the running score does not.
+  screens::dress(m_pLabelScore, "Score: 0", {Font::Numbers, Common::m_sTextInfoIDScoreInGamePlay, 42});
 }
 
 void SORVEK_UIGamePlay::setUpComboRing(LayoutFile& layout) {

@@ -1,3 +1,4 @@
+#include "data/game_data.h"
 #include "data/level_state.h"
 #include "data/sounds.h"
 #include "engine/ui/image_view.h"
@@ -119,8 +120,9 @@ TEST_F(MainPage, AWinFliesItsStarsIntoTheBoxAndRaisesTheLevel) {
 TEST_F(MainPage, AfterTheLastLevelItIsOfferedAgainAndADoubleTapOpensOneDialog) {
   winLevels(200, 200, 1);
   saveRecord().SXAWRD_setLsardndIsFirstInsterCard(false);
+  gameData().loadLanguage("zh");
   awaitHub();
-  EXPECT_EQ(textOf("Button_Start"), "Max Level 200");
+  EXPECT_EQ(textOf("Button_Start"), "Max 关卡 200") << "only the word for a level is translated";
 
   const engine::Vec2 pixel = engine::stage().view().toPixel(find("Button_Start")->worldBounds().centre());
   for (int tap = 0; tap < 2; ++tap) {

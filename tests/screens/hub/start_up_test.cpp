@@ -61,13 +61,15 @@ TEST(Loading, ReachesTheHubWithoutANetwork) {
   EXPECT_THAT(engine::missingResources(), testing::IsEmpty());
 }
 
-TEST(Loading, SpeaksTheSystemsLanguageAtFirstAndThenTheOneLastUsed) {
+TEST(Loading, SpeaksTheSystemsLanguageAtFirstAndThenTheOneLastUsedButSaysLoadingInAll) {
   playtest::Driver game({}, {"", "de"});
   ASSERT_TRUE(game.start());
   const auto word = [] { return SORVEK_UILoading::create()->find<engine::Label>("Label_Loading")->text(); };
-  EXPECT_EQ(word(), "Wird geladen");
-  gameData().loadLanguage("en");
   EXPECT_EQ(word(), "Loading");
+  EXPECT_EQ(gameData().text("play"), "Spielen");
+  gameData().loadLanguage("zh");
+  EXPECT_EQ(word(), "Loading");
+  EXPECT_EQ(gameData().text("play"), "开始");
 }
 
 using Transition = HubJourney;

@@ -1,5 +1,6 @@
 #include "screens/play/hud.h"
 
+#include "data/game_data.h"
 #include "data/level_state.h"
 #include "data/save_record.h"
 #include "data/sounds.h"
@@ -84,6 +85,18 @@ TEST_F(Hud, OnlyAMoveAnnouncesTheComboAndItsCaptionStaysOnTheScreen) {
   collectTexts(*board(), "COMBO 5", captions);
   ASSERT_EQ(captions.size(), 1u);
   EXPECT_NEAR(captions[0].left(), screen.left(), 1);
+}
+
+TEST_F(Hud, ScoreAndComboCaptionsReadAlikeInEveryLanguage) {
+  gameData().loadLanguage("zh");
+  open(2);
+  EXPECT_EQ(textOf("Label_Score"), "Score: 0");
+  makeMoves(5);
+  std::vector<engine::Rect> captions;
+  collectTexts(*board(), "COMBO 5", captions);
+  EXPECT_EQ(captions.size(), 1u);
+  advance(2);
+  EXPECT_EQ(textOf("Label_Score"), "Score:" + std::to_string(score()));
 }
 
 TEST_F(Hud, ComboLapsesAfterThreeSecondsAndLosesItsSteps) {

@@ -33,7 +33,7 @@ TEST_F(Settings, LanguageChangesInTheDialogAtOnceAndEverywhereOnClosing) {
   pressBack();
   awaitHub();
   EXPECT_EQ(textOf("Button_Start"), "Nivel 1");
-  EXPECT_EQ(textOf("Button_Free"), "Gratis");
+  EXPECT_EQ(textOf("Button_Free"), "Free");
   EXPECT_EQ(saved("m_sSelectLanagerName"), "es");
   EXPECT_EQ(saved("m_bIsPlaySound"), false);
   EXPECT_EQ(savedVersion(), version + 1);
@@ -74,7 +74,7 @@ TEST_F(Settings, MusicIsSilencedAtOnceAndSavedOnResumingALevel) {
   EXPECT_EQ(saved("m_bIsPlayMusic"), false);
 }
 
-TEST_F(Settings, ALevelKeepsTheLanguageThatItBeganIn) {
+TEST_F(Settings, TheScoreReadsAlikeInEveryLanguage) {
   gameData().loadLanguage("de");
   useMap(1, "A1 A1 / A2 A2");
   startLevel();
@@ -86,7 +86,7 @@ TEST_F(Settings, ALevelKeepsTheLanguageThatItBeganIn) {
   makeMove();
   advance(4);
   EXPECT_EQ(saved("m_sSelectLanagerName"), "es");
-  EXPECT_EQ(textOf("Label_Score"), "Punkte:100");
+  EXPECT_EQ(textOf("Label_Score"), "Score:100");
 }
 
 TEST_F(Settings, EachLinkAsksTheHostForItsOwnPage) {
