@@ -6,6 +6,7 @@
 #include "data/map_reader.h"
 #include "engine/io/log.h"
 #include "play/game_play.h"
+#include "play/level_map.h"
 #include "play/map_error.h"
 #include "play/rules.h"
 
@@ -75,6 +76,23 @@ bool readLayer(const SORVEK_TileLayer& layer, int number, const std::map<int, st
 }
 
 }  // namespace
+
+bool play::isMapBuildable(const std::string& fileName) {
+  SORVEK_MapReader map;
+  if (!map.SXAWRD_parseLsardndXML(fileName)) {
+    engine::reportMissing("map", fileName);
+    return false;
+  }
+  // Every layer read as the first one: only whether the cells name anything matters here.
+  CellCodes tiles;
+  CellCodes overlays;
+  for (const SORVEK_TileLayer& layer : map.SXAWRD_getLsardndTileLayers()) {
+    const bool holdsTiles = Strings::SXAWRD_isLsardndContain(layer.name, "Layer");
+    if (!readLayer(layer, 1, map.SXAWRD_getLsardndTileProperties(), holdsTiles ? tiles : overlays))
+      return false;
+  }
+  return std::any_of(tiles.begin(), tiles.end(), [](const std::string& code) { return !code.empty(); });
+}
 
 void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
   SORVEK_MapReader map;

@@ -31,7 +31,9 @@ Journey::Journey(const std::function<void(Driver&)>& prepare) {
 }
 
 Journey::~Journey() {
-  for (const engine::MessageBox& box : messageBoxes()) ADD_FAILURE() << "message box: " << box.text;
+  std::vector<std::string> shown;
+  for (const engine::MessageBox& box : messageBoxes()) shown.push_back(box.text);
+  EXPECT_EQ(shown, expectedMessages);
   EXPECT_EQ(engine::missingResources(), expectedMissing);
 }
 

@@ -9,7 +9,7 @@
 
 // The real game, loaded, and then played by touch. The hub is built with the first further frame, so a test
 // sets the save record up before it calls anything else. A step that cannot be taken throws, which ends the
-// test with its reason. A message box or a missing resource fails the test.
+// test with its reason. A message box or a missing resource that the test does not expect fails it.
 class Journey : public GameTest {
  public:
   // `prepare` sets the world up before the game is launched.
@@ -52,6 +52,8 @@ class Journey : public GameTest {
 
   // For a test that damages a resource on purpose.
   std::vector<std::string> expectedMissing;
+  // The texts of the message boxes that the test means to raise.
+  std::vector<std::string> expectedMessages;
 
  private:
   static void require(bool condition, const std::string& otherwise);

@@ -20,6 +20,7 @@
 #include "play/game_play.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/theme.h"
+#include "screens/play/damaged.h"
 #include "screens/play/ui_tools.h"
 #include "services/hub.h"
 
@@ -159,9 +160,7 @@ void SORVEK_UINext::SXAWRD_initLsardndNextScene() {
 
 void SORVEK_UINext::SXAWRD_gotoLsardndNextScene() {
   if (!m_pNextLayer) {
-    // The language file may be among the damaged ones.
-    const std::string message = gameData().text("damaged_files");
-    showMessageBox("Pelmora", message.empty() ? "The game's files are damaged." : message);
+    screens::tellDamagedFiles();
     Kesto_GameAbout::getInstance()->SXAWRD_gameLsardndExit();
     return;
   }

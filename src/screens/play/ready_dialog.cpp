@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/string_tools.h"
 #include "data/constants.h"
 #include "engine/actions/actions.h"
 #include "engine/ui/button.h"
+#include "play/level_map.h"
 #include "screens/hub/booster_dialog.h"
 #include "screens/hub/scene_transition.h"
 #include "screens/play/booster.h"
+#include "screens/play/damaged.h"
 #include "screens/play/dressing.h"
 #include "screens/play/feedback.h"
 #include "screens/play/layout_file.h"
@@ -31,10 +34,20 @@ bool buyOne(const screens::Booster& booster) {
   return true;
 }
 
+std::string levelFile(int level) {
+  return Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(Common::m_sLevelName, level,
+                                                         Common::m_sLevelExtName);
+}
+
 }  // namespace
 
 bool SORVEK_UIGameReady::init() {
   if (!Kesto_UIDialog::init()) return false;
+  // Before anything is offered for sale: a start would pay for an empty board.
+  if (!play::isMapBuildable(levelFile(level_))) {
+    screens::tellDamagedLevel(level_);
+    return false;
+  }
   SXAWRD_setLsardndName(Common::m_sUIGameReadyName);
   levelState().SXAWRD_initLsardnd(level_);
   screens::LayoutFile layout("UIGameReady.csb", *this, 1);

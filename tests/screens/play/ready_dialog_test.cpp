@@ -9,6 +9,7 @@
 #include "screens/play/props_help_dialog.h"
 #include "screens/play/quit_dialog.h"
 #include "screens/play/settings_dialog.h"
+#include "support/text_map.h"
 
 namespace {
 
@@ -35,6 +36,45 @@ class Ready : public Journey {
                          [](auto& tile) { return tile.card == Card::Bomb; });
   }
 };
+
+TEST_F(Ready, ALevelWhoseMapCannotBeBuiltIsToldOfAndCostsNothing) {
+  const std::string whole = MapFile({{"A1 A1"}}).text();
+  const std::string layer =
+      R"(<layer name="Layer1" width="2" height="2"><data encoding="csv">0,0,0,%s</data></layer>)";
+  const auto map = [&](const char* cell) {
+    return "<map width=\"2\" height=\"2\">" +
+           Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(layer.c_str(), cell) + "</map>";
+  };
+  const struct {
+    const char* why;
+    std::string map;
+  } cases[] = {
+      {"an empty file", ""},
+      {"a file cut short", whole.substr(0, whole.size() / 2)},
+      {"a tile number without a code", map("7")},
+      {"no tile at all", map("0")},
+  };
+  saveRecord().SXAWRD_addLsardndFreeCount(1);
+  const auto stocks = [] {
+    const SORVEK_UserData& record = saveRecord();
+    return std::vector<int>{record.SXAWRD_getLsardndCurrentCoin(), record.SXAWRD_getLsardndFreeCount(),
+                            record.SXAWRD_getLsardndInsterBombCount(),
+                            record.SXAWRD_getLsardndInsterAnimalCount(),
+                            record.SXAWRD_getLsardndInsterLightUpCount()};
+  };
+  const std::vector<int> before = stocks();
+  for (const auto& c : cases) {
+    replaceLevel(1, c.map);
+    awaitHub();
+    click("Button_Start");
+    awaitHub();
+    EXPECT_EQ(messageBoxes().size(), expectedMessages.size() + 1) << c.why;
+    expectedMessages.push_back(
+        "Level 1 cannot be played: its file is damaged. Please install the game again.");
+    EXPECT_EQ(stocks(), before) << c.why;
+  }
+  expectedMissing = {"SK_001.tmx"};
+}
 
 TEST_F(Ready, FreePlayIsSpentBeforeCoinsAndOnlyOnceForADoubleTap) {
   saveRecord().SXAWRD_addLsardndFreeCount(2);
