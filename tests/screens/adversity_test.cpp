@@ -1,5 +1,7 @@
 // The whole game on a machine that lets it down.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -8,11 +10,13 @@
 #include "core/time_tools.h"
 #include "data/game_data.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/text/label.h"
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub_journey.h"
 #include "screens/play/win_dialog.h"
 #include "services/hub.h"
+#include "support/deadline.h"
 #include "support/full_disk.h"
 #include "support/loopback.h"
 #include "support/refusals.h"
@@ -52,12 +56,14 @@ class Adversity : public Journey {
     step();
   }
 
-  bool warnsThatItCannotSave() const {
+  bool warnsThatItCannotSave() const { return warns("Dein Fortschritt kann nicht gespeichert"); }
+  bool warnsThatItCannotLoad() const { return warns("Dein Fortschritt kann nicht gelesen"); }
+  bool warns(const std::string& start) const {
     const auto* notice = dynamic_cast<desktop::Overlay*>(topNode());
     return notice &&
-           std::any_of(notice->children().begin(), notice->children().end(), [](engine::Node* part) {
+           std::any_of(notice->children().begin(), notice->children().end(), [&](engine::Node* part) {
              const auto* label = dynamic_cast<engine::Label*>(part);
-             return label && label->text().rfind("Dein Fortschritt kann nicht gespeichert", 0) == 0;
+             return label && label->text().rfind(start, 0) == 0;
            });
   }
 
@@ -149,6 +155,143 @@ TEST_F(ReadOnlyFolder, TheSaveIsLoadedAndThePlayerIsWarnedOnceBeforePlaying) {
   winLevel();
   EXPECT_FALSE(warnsThatItCannotSave());
 }
+
+// What lies in the place of the settings before the start, and what has to be found there afterwards.
+struct PlacedSettings {
+  const char* name;
+  std::function<void(const std::string& folder)> place;
+  std::function<void(const std::string& folder)> check;
+};
+
+void PrintTo(const PlacedSettings& placed, std::ostream* out) { *out << placed.name; }
+
+// A save at level 3, as the game stored it before it wrapped its saves.
+constexpr char kSaveAtLevel3[] = R"("userdata": "{\"m_nActiveStage\": 3}")";
+
+// A start that waits for ever is a fault of its own, which no step of the test would otherwise report.
+struct StartDeadline {
+  Deadline deadline{60, "the game does not start beside these settings"};
+};
+
+class SettingsThatCannotBeOpened : private StartDeadline,
+                                   public Adversity,
+                                   public testing::WithParamInterface<PlacedSettings> {
+ protected:
+  SettingsThatCannotBeOpened() : Adversity(place) {}
+
+  static void place(Driver& game) {
+    const std::string folder = engine::files().writableFolder();
+    GetParam().place(folder);
+    giveUpPrivileges();
+    ASSERT_TRUE(game.openFolders(engine::files().assetFolder(), folder));
+  }
+};
+
+TEST_P(SettingsThatCannotBeOpened, AreLeftAsTheyAreAndThePlayerIsToldThatNothingCanBeReadOrSaved) {
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 1);
+  speakGerman();
+  leaveDialogs();
+  EXPECT_TRUE(warnsThatItCannotLoad());
+  pressBack();
+  winLevel();
+  EXPECT_FALSE(warns("Dein Fortschritt"));
+
+  const std::string folder = engine::files().writableFolder();
+  GetParam().check(folder);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "settings.json.damaged")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "settings.json.new")));
+}
+
+const auto isA = [](fs::file_type kind) {
+  return [kind](const std::string& folder) {
+    EXPECT_EQ(fs::symlink_status(folder + "settings.json").type(), kind);
+  };
+};
+const auto linkTo = [](const std::string& target) {
+  return [target](const std::string& folder) { fs::create_symlink(target, folder + "settings.json"); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SettingsThatCannotBeOpened,
+    testing::Values(PlacedSettings{"NoPermission",
+                                   [](const std::string& folder) {
+                                     ASSERT_TRUE(engine::writeFile(folder + "settings.json",
+                                                                   std::string("{") + kSaveAtLevel3 + "}"));
+                                     fs::permissions(folder + "settings.json", fs::perms::none);
+                                   },
+                                   [](const std::string& folder) {
+                                     fs::permissions(folder + "settings.json", fs::perms::owner_read);
+                                     EXPECT_EQ(engine::readFile(folder + "settings.json"),
+                                               std::string("{") + kSaveAtLevel3 + "}");
+                                   }},
+                    PlacedSettings{"Pipe",
+                                   [](const std::string& folder) {
+                                     ASSERT_EQ(::mkfifo((folder + "settings.json").c_str(), 0600), 0);
+                                   },
+                                   isA(fs::file_type::fifo)},
+                    PlacedSettings{"LinkToAPipe",
+                                   [](const std::string& folder) {
+                                     ASSERT_EQ(::mkfifo((folder + "pipe").c_str(), 0600), 0);
+                                     linkTo("pipe")(folder);
+                                   },
+                                   isA(fs::file_type::symlink)},
+                    PlacedSettings{"LinkToADevice", linkTo("/dev/zero"), isA(fs::file_type::symlink)},
+                    PlacedSettings{
+                        "Folder",
+                        [](const std::string& folder) { fs::create_directory(folder + "settings.json"); },
+                        isA(fs::file_type::directory)}),
+    testing::PrintToStringParamName());
+
+class SettingsThatAreRead : public Adversity, public testing::WithParamInterface<PlacedSettings> {
+ protected:
+  SettingsThatAreRead() : Adversity(place) {}
+
+  static void place(Driver& game) {
+    const std::string folder = engine::files().writableFolder();
+    GetParam().place(folder);
+    ASSERT_TRUE(game.openFolders(engine::files().assetFolder(), folder));
+  }
+};
+
+TEST_P(SettingsThatAreRead, GiveTheSaveAndKeepTheirShapeAfterTheNextSave) {
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 3);
+  leaveDialogs();
+  EXPECT_FALSE(warns(""));
+  winLevel();
+
+  const std::string folder = engine::files().writableFolder();
+  ASSERT_TRUE(openFolders(engine::files().assetFolder(), folder));
+  EXPECT_EQ(saved("m_nActiveStage"), 4);
+  GetParam().check(folder);
+  EXPECT_FALSE(fs::exists(folder + "settings.json.damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, SettingsThatAreRead,
+    testing::Values(PlacedSettings{"WithAnEntryOfAnotherKind",
+                                   [](const std::string& folder) {
+                                     const std::string settings =
+                                         std::string("{") + kSaveAtLevel3 + R"(, "volume": 7})";
+                                     ASSERT_TRUE(engine::writeFile(folder + "settings.json", settings));
+                                   },
+                                   [](const std::string& folder) {
+                                     const std::optional<Json::Value> stored = engine::parseJson(
+                                         engine::readFile(folder + "settings.json").value_or(""));
+                                     EXPECT_EQ(stored.value_or(Json::Value())["volume"], 7);
+                                   }},
+                    PlacedSettings{"ThroughALink",
+                                   [](const std::string& folder) {
+                                     fs::create_directory(folder + "synced");
+                                     ASSERT_TRUE(engine::writeFile(folder + "synced/settings.json",
+                                                                   std::string("{") + kSaveAtLevel3 + "}"));
+                                     linkTo("synced/settings.json")(folder);
+                                   },
+                                   [](const std::string& folder) {
+                                     EXPECT_TRUE(fs::is_symlink(folder + "settings.json"));
+                                     EXPECT_THAT(engine::readFile(folder + "synced/settings.json"),
+                                                 testing::Optional(testing::HasSubstr("m_nActiveStage")));
+                                   }}),
+    testing::PrintToStringParamName());
 
 TEST_F(Adversity, ADiskThatRunsFullIsToldOfAndTheNextSaveCatchesUp) {
   speakGerman();

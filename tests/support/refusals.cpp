@@ -33,3 +33,10 @@ void giveUpPrivileges() {
   __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
   ASSERT_EQ(::syscall(SYS_capset, &self, none), 0);
 }
+
+void runWithoutPrivileges(const std::function<void()>& work) {
+  std::thread([&] {
+    giveUpPrivileges();
+    work();
+  }).join();
+}

@@ -10,3 +10,7 @@ void runWithFailingCalls(const std::vector<long>& calls, const std::function<voi
 
 // From now on, the calling thread has to keep to the permissions of files, even if its user is root.
 void giveUpPrivileges();
+
+// Runs `work` on a thread of its own, which has to keep to the permissions of files, even if its user is
+// root.
+void runWithoutPrivileges(const std::function<void()>& work);

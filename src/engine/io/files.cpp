@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "engine/io/descriptor.h"
 
@@ -17,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0666;  // before the user's mask
+// As many as the system itself follows.
+constexpr int kMostLinks = 40;
 
 std::string asFolder(const std::string& path) {
   std::error_code error;
@@ -98,30 +103,69 @@ Files& files() {
   return *instance;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file) return std::nullopt;
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+  // A pipe or a device is turned away before it is opened: opening one may wait, and reading one may not end.
+  struct stat found {};
+  if (::stat(path.c_str(), &found) != 0) {
+    return {errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Refused, {}};
+  }
+  if (!S_ISREG(found.st_mode)) return {FileRead::NotAFile, {}};
+  // Something else may take the file's place between the look and the opening.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) return {errno == ENOENT ? FileRead::Missing : FileRead::Refused, {}};
+  if (::fstat(file.get(), &found) != 0) return {FileRead::Refused, {}};
+  if (!S_ISREG(found.st_mode)) return {FileRead::NotAFile, {}};
+  if (static_cast<std::uintmax_t>(found.st_size) > maxBytes) return {FileRead::TooLarge, {}};
+
   std::string bytes;
   char chunk[64 * 1024];
   while (const ssize_t count = ::read(file.get(), chunk, sizeof chunk)) {
     if (count > 0) {
+      // The file may grow while it is read.
+      if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) return {FileRead::TooLarge, {}};
       bytes.append(chunk, static_cast<std::size_t>(count));
     } else if (errno != EINTR) {
-      return std::nullopt;
+      return {FileRead::Refused, {}};
     }
   }
-  return bytes;
+  return {FileRead::Read, std::move(bytes)};
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  FileRead file = readRegularFile(path, std::numeric_limits<std::size_t>::max());
+  if (file.outcome != FileRead::Read) return std::nullopt;
+  return std::move(file.bytes);
+}
+
+std::optional<std::string> linkTarget(const std::string& path) {
+  fs::path end = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(end, error)) return end.string();
+    const fs::path target = fs::read_symlink(end, error);
+    if (error) return std::nullopt;
+    // A relative target starts in the link's folder; an absolute one replaces it.
+    end = end.parent_path() / target;
+  }
+  return std::nullopt;
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {
+  // The rename would put a file in a link's place, so the draft goes beside what the link leads to.
+  const std::optional<std::string> end = linkTarget(path);
+  if (!end) return false;
+  const std::string& target = *end;
+  // Only a file is replaced: a rename would take a folder, a pipe or a device from everyone else.
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return false;
   // Two games on one folder take turns. So the draft needs only one name, and what a kill leaves of it is
   // used up by the next write.
-  const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor folder(::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder) ::flock(folder.get(), LOCK_EX);
-  const std::string draft = path + ".new";
+  const std::string draft = target + ".new";
   const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
   if (!file) return false;
-  if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
+  if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || std::rename(draft.c_str(), target.c_str()) != 0) {
     ::unlink(draft.c_str());
     return false;
   }
@@ -136,10 +180,13 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
 }
 
 bool moveAside(const std::string& path) {
+  const std::optional<std::string> end = linkTarget(path);
+  if (!end) return false;
+  const std::string& target = *end;
   std::error_code error;
-  std::string aside = path + ".damaged";
-  for (int copy = 2; fs::exists(aside, error); ++copy) aside = path + ".damaged." + std::to_string(copy);
-  return std::rename(path.c_str(), aside.c_str()) == 0;
+  std::string aside = target + ".damaged";
+  for (int copy = 2; fs::exists(aside, error); ++copy) aside = target + ".damaged." + std::to_string(copy);
+  return std::rename(target.c_str(), aside.c_str()) == 0;
 }
 
 std::string escapeFileName(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,13 +48,38 @@ class Files {
 Files& files();
 
 // The following take plain paths and work on any thread.
+
+// What became of reading a file that someone else may have put in place.
+struct FileRead {
+  enum Outcome {
+    Read,      // `bytes` holds the whole file
+    Missing,   // nothing is there, or a symbolic link that leads nowhere
+    NotAFile,  // a folder, a pipe, a device or a socket, which is left unopened
+    TooLarge,  // a regular file of more than the bytes asked for
+    Refused,   // there, but not readable: no permission, a loop of links, a failing disk
+  };
+  Outcome outcome;
+  std::string bytes;
+};
+
+// Reads a regular file of at most `maxBytes`, through any symbolic links. Never waits for a writer and never
+// reads without end.
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes);
+
+// The whole regular file; nothing for anything else.
 std::optional<std::string> readFile(const std::string& path);
 
-// Replaces the file in one step: a kill or a full disk leaves the old or the new contents.
+// Where a write to the path lands: the end of its chain of symbolic links, or the path itself when it is no
+// link. Nothing for a chain that does not end.
+std::optional<std::string> linkTarget(const std::string& path);
+
+// Replaces the file in one step: a kill or a full disk leaves the old or the new contents. A symbolic link
+// stays one: its target is replaced, beside itself.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view bytes);
 
-// Renames a file to an unused name beside it ("x.damaged", "x.damaged.2", ...).
+// Renames a file to an unused name beside it ("x.damaged", "x.damaged.2", ...); of a symbolic link, its
+// target.
 [[nodiscard]] bool moveAside(const std::string& path);
 
 // Makes outside text fit to be part of a file name. Separators, control characters and '%' become

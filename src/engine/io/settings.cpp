@@ -13,28 +13,39 @@
 namespace engine {
 namespace {
 
-using Values = std::map<std::string, std::string>;
+// Far more than the game ever stores, so that no file in its place is read without end.
+constexpr std::size_t kMostBytes = 16 << 20;
 
-// The file is one JSON object of texts.
-std::optional<Values> readValues(const std::string& path) {
-  const std::optional<Json::Value> object = parseJson(readFile(path).value_or(""));
-  if (!object || !object->isObject()) return std::nullopt;
-  Values values;
+// The file is one JSON object of texts. Entries of other kinds come from elsewhere, and go to `others`.
+bool readValues(const std::string& bytes, std::map<std::string, std::string>& values, Json::Value& others) {
+  const std::optional<Json::Value> object = parseJson(bytes);
+  if (!object || !object->isObject()) return false;
   for (const std::string& key : object->getMemberNames()) {
     const Json::Value& value = jsonMember(*object, key);
-    if (!value.isString()) return std::nullopt;
-    values[key] = value.asString();
+    if (value.isString()) {
+      values[key] = value.asString();
+    } else {
+      others[key] = value;
+    }
   }
-  return values;
+  return true;
 }
 
 // Bytes are written as they are, not as \u escapes, so a value need not be valid UTF-8 to survive.
-std::string serialise(const Values& values) {
+std::string serialise(const std::map<std::string, std::string>& values, const Json::Value& others) {
   Json::Value object(Json::objectValue);
+  for (const std::string& key : others.getMemberNames()) {
+    if (values.count(key) == 0) object[key] = others[key];
+  }
   for (const auto& [key, value] : values) object[key] = value;
   Json::StreamWriterBuilder writer;
   writer["emitUTF8"] = true;
   return Json::writeString(writer, object) + '\n';
+}
+
+bool isWritableFolderOf(const std::string& path) {
+  const std::optional<std::string> file = linkTarget(path);
+  return file && ::access(std::filesystem::path(*file).parent_path().c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -42,13 +53,29 @@ std::string serialise(const Values& values) {
 void Settings::open(const std::string& path) {
   *this = Settings();
   path_ = path;
-  canSave_ = ::access(std::filesystem::path(path).parent_path().c_str(), W_OK) == 0;
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) return;
-  if (std::optional<Values> values = readValues(path)) {
-    values_ = std::move(*values);
-    return;
+  canSave_ = isWritableFolderOf(path);
+  const FileRead file = readRegularFile(path, kMostBytes);
+  switch (file.outcome) {
+    case FileRead::Missing:
+      return;
+    case FileRead::NotAFile:
+    case FileRead::Refused:
+      canLoad_ = canSave_ = false;
+      logFormat("The settings in %s cannot be opened; nothing is saved while it is there", path.c_str());
+      return;
+    case FileRead::Read:
+      if (readValues(file.bytes, values_, others_)) {
+        for (const std::string& key : others_.getMemberNames()) {
+          logFormat("The setting %s in %s is no text; it is kept, unused", key.c_str(), path.c_str());
+        }
+        return;
+      }
+      break;
+    case FileRead::TooLarge:
+      break;
   }
+  values_.clear();
+  others_ = Json::Value();
   unreadableFileInPlace_ = !moveAside(path);
   logFormat("The settings in %s cannot be read; %s", path.c_str(),
             unreadableFileInPlace_ ? "nothing is saved while it is there" : "the file was moved aside");
@@ -73,8 +100,12 @@ void Settings::setFlag(const std::string& key, bool value) { setText(key, value 
 
 bool Settings::flush() {
   if (!changed_) return true;
+  if (!canLoad_) {
+    logFormat("The settings are not written over %s, which could not be opened", path_.c_str());
+    return false;
+  }
   if (unreadableFileInPlace_) unreadableFileInPlace_ = !moveAside(path_);
-  canSave_ = !path_.empty() && !unreadableFileInPlace_ && writeFile(path_, serialise(values_));
+  canSave_ = !path_.empty() && !unreadableFileInPlace_ && writeFile(path_, serialise(values_, others_));
   if (!canSave_) {
     logFormat("The settings could not be written to %s", path_.c_str());
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <map>
 #include <string>
 
@@ -9,7 +11,10 @@ namespace engine {
 // which the platform also calls on going to the background and on quitting. Main thread only.
 class Settings {
  public:
-  // Reads the file. One that cannot be read is moved aside, and the settings start empty.
+  // Reads the file. An entry that is not a text is kept in the file but not offered. A file that does not
+  // hold settings (broken, or too large for any) is moved aside, and the settings start empty. One that
+  // cannot be opened (no permission, a pipe, a device) is left as it is: the settings start empty, and
+  // nothing is saved over it.
   void open(const std::string& path);
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
@@ -22,12 +27,16 @@ class Settings {
   bool flush();
   // False from a failed flush to the next one that succeeds, and from the start in a read-only folder.
   bool canSave() const { return canSave_; }
+  // False when the file in place could not be opened; then nothing can be saved either.
+  bool canLoad() const { return canLoad_; }
 
  private:
   std::string path_;
   std::map<std::string, std::string> values_;
+  Json::Value others_;  // the entries that are not texts, written back as they were read
   bool changed_ = false;
   bool canSave_ = true;
+  bool canLoad_ = true;
   bool unreadableFileInPlace_ = false;
 };
 

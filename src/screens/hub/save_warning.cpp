@@ -11,7 +11,8 @@ namespace screens {
 void warnIfUnableToSave() {
   static bool hasWarned = false;
   if (engine::settings().canSave() || std::exchange(hasWarned, true)) return;
-  const auto alert = [text = gameData().text("cannot_save"), button = gameData().text("ad_alter_yes")](bool) {
+  const char* const reason = engine::settings().canLoad() ? "cannot_save" : "cannot_load";
+  const auto alert = [text = gameData().text(reason), button = gameData().text("ad_alter_yes")](bool) {
     SORVEK_AdsApi::showAlert(text, {}, button, {});
   };
   SORVEK_AdsApi::SXAWRD_runLsardndOnUIMainThread(SORVEK_AdsApi::kAlertStep, alert, false);

@@ -2,7 +2,8 @@
 
 namespace screens {
 
-// Has the host tell the player that the game cannot be saved, if that is so; only once after each start.
+// Has the host tell the player that the game cannot be saved, or not even loaded, if that is so; only once
+// after each start.
 void warnIfUnableToSave();
 
 }  // namespace screens

@@ -2,11 +2,14 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/io/files.h"
+#include "support/deadline.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 #include "support/refusals.h"
@@ -99,23 +102,134 @@ TEST_F(SettingsTest, AKillInTheMiddleOfAWriteKeepsTheOldContents) {
   EXPECT_EQ(reopened().text("save"), "old");
 }
 
-TEST_F(SettingsTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
+TEST_F(SettingsTest, AFileThatHoldsNoSettingsIsMovedAsideAndNeverOverwritten) {
   const struct {
     std::string contents;
     const char* keptAs;
   } cases[] = {
       {R"({"save": "cut sho)", ".damaged"},
-      {R"({"save": 5})", ".damaged.2"},
+      {R"(["save", "a list"])", ".damaged.2"},
       {std::string(5000, '['), ".damaged.3"},
+      {std::string(16 << 20, ' ') + R"({"save": "far too late"})", ".damaged.4"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(engine::writeFile(path, c.contents));
     engine::Settings settings = reopened();
     EXPECT_FALSE(settings.contains("save"));
+    EXPECT_TRUE(settings.canLoad());
     settings.setText("save", "fresh");
     EXPECT_TRUE(settings.flush());
   }
-  for (const auto& c : cases) EXPECT_EQ(engine::readFile(path + c.keptAs), c.contents);
+  // A mismatch would print megabytes.
+  for (const auto& c : cases) EXPECT_TRUE(engine::readFile(path + c.keptAs) == c.contents) << c.keptAs;
+}
+
+TEST_F(SettingsTest, EntriesThatAreNoTextsAreKeptUnusedAndTheOthersAreRead) {
+  ASSERT_TRUE(
+      engine::writeFile(path, R"({"coins": 5, "save": "old", "more": [1, {"a": null}], "on": true})"));
+  engine::Settings settings = reopened();
+  EXPECT_EQ(settings.text("save"), "old");
+  EXPECT_FALSE(settings.contains("coins") || settings.contains("more") || settings.contains("on"));
+  settings.setText("save", "new");
+  settings.setText("on", "taken over");
+  ASSERT_TRUE(settings.flush());
+
+  EXPECT_EQ(engine::readFile(path),
+            "{\n\t\"coins\" : 5,\n\t\"more\" : \n\t[\n\t\t1,\n\t\t{\n\t\t\t\"a\" : null\n\t\t}\n\t],\n"
+            "\t\"on\" : \"taken over\",\n\t\"save\" : \"new\"\n}\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+TEST_F(SettingsTest, WhatCannotBeOpenedIsNeitherMovedNorWrittenOver) {
+  namespace fs = std::filesystem;
+  const std::string pipe = engine::files().writableFolder() + "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto link = [this](const std::string& to) { fs::create_symlink(to, path); };
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    fs::file_type kind;
+  } cases[] = {
+      {"a file without permission",
+       [this] {
+         ASSERT_TRUE(engine::writeFile(path, R"({"save": "hidden"})"));
+         fs::permissions(path, fs::perms::none);
+       },
+       fs::file_type::regular},
+      {"a pipe", [this] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, fs::file_type::fifo},
+      {"a link to a pipe", [&] { link(pipe); }, fs::file_type::symlink},
+      {"a link to a device", [&] { link("/dev/zero"); }, fs::file_type::symlink},
+      {"a folder", [this] { fs::create_directory(path); }, fs::file_type::directory},
+      {"a loop of links", [&] { link(path); }, fs::file_type::symlink},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    const Deadline deadline(20, "the settings wait for a pipe or read a device without end");
+    runWithoutPrivileges([&] {
+      engine::Settings settings = reopened();
+      EXPECT_FALSE(settings.canLoad() || settings.canSave() || settings.contains("save"));
+      settings.setText("save", "fresh");
+      EXPECT_FALSE(settings.flush());
+      EXPECT_FALSE(settings.canSave());
+    });
+    EXPECT_EQ(fs::symlink_status(path).type(), c.kind);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")) || fs::exists(path + ".new"));
+    if (c.kind == fs::file_type::regular) {
+      fs::permissions(path, fs::perms::owner_read);
+      EXPECT_EQ(engine::readFile(path), R"({"save": "hidden"})");
+    }
+    fs::remove(path);
+  }
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
+TEST_F(SettingsTest, ALinkStaysALinkAndItsTargetIsReplacedInItsOwnFolder) {
+  namespace fs = std::filesystem;
+  const std::string folder = engine::files().writableFolder();
+  const std::string target = folder + "elsewhere/settings.json";
+  fs::create_directories(folder + "elsewhere");
+  const struct {
+    const char* what;
+    std::string linkTo;
+    std::string before;
+    std::string damagedTarget;
+  } cases[] = {
+      {"relative", "elsewhere/settings.json", R"({"save": "old"})", ""},
+      {"absolute", target, R"({"save": "old"})", ""},
+      {"through another link", "second", R"({"save": "old"})", ""},
+      {"leading nowhere yet", "elsewhere/settings.json", "", ""},
+      {"to a broken file", "elsewhere/settings.json", "{broken", target + ".damaged"},
+  };
+  fs::create_symlink("elsewhere/settings.json", folder + "second");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path);
+    fs::remove(target);
+    fs::create_symlink(c.linkTo, path);
+    if (!c.before.empty()) {
+      ASSERT_TRUE(engine::writeFile(target, c.before));
+    }
+    // Only the target's folder can be written to.
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    runWithoutPrivileges([&] {
+      engine::Settings settings = reopened();
+      EXPECT_TRUE(settings.canSave());
+      EXPECT_EQ(settings.text("save", "none"), c.before == R"({"save": "old"})" ? "old" : "none");
+      settings.setText("save", "new");
+      EXPECT_TRUE(settings.flush());
+    });
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), c.linkTo);
+    EXPECT_EQ(reopened().text("save"), "new");
+    EXPECT_THAT(engine::readFile(target), testing::Optional(testing::HasSubstr("new")));
+    if (!c.damagedTarget.empty()) {
+      EXPECT_EQ(engine::readFile(c.damagedTarget), c.before);
+    }
+    EXPECT_FALSE(fs::exists(target + ".new") || fs::exists(path + ".new"));
+  }
 }
 
 }  // namespace
