@@ -99,6 +99,7 @@ void DesktopHost::logIn() const {
 bool DesktopHost::showVideo() const {
   if (!scriptedVideo_) return VideoPlaceholder::show(SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete);
   if (scriptedVideo_ == VideoOutcome::NoneAvailable) return false;
+  if (scriptedVideo_ == VideoOutcome::NoAnswer) return true;
   SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete(scriptedVideo_ == VideoOutcome::Reward);
   return true;
 }

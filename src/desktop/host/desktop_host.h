@@ -12,7 +12,8 @@ struct Player {
   std::string language = "en";  // as in the language list's "lan_code"
 };
 
-enum class VideoOutcome { Reward, Skip, NoneAvailable };
+// NoAnswer plays a video whose result never comes back, as a failing host might.
+enum class VideoOutcome { Reward, Skip, NoneAvailable, NoAnswer };
 
 // Stands in for the Java host for as long as it lives. The cloud copy is a file in the writable
 // folder, a rewarded video is a placeholder, and there are no other ads, links or analytics.

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Far longer than any rewarded video. Only frames count, and a host that plays its video in front of the
+// game pauses them.
+constexpr float kLongestVideoSeconds = 300;
+
 using host_classes::kAds;
 using Platform = SORVEK_ADS_PLATFORM_TYPE;
 
@@ -75,6 +79,7 @@ void SORVEK_AdsApi::runStoredStep(int id, bool flag) {
 }
 
 void SORVEK_AdsApi::startHandOff() {
+  secondsAwaited_ = 0;
   if (g_pTimerNode) return;
   g_pTimerNode = new engine::Node;
   engine::stage().scheduler().add(
@@ -86,9 +91,15 @@ void SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete(bool rewarded) {
   m_bIsHavaVedioOver = true;
 }
 
-void SORVEK_AdsApi::SXAWRD_upLsardndAdReward(float /*dt*/) {
-  if (m_bIsHavaVedioOver.exchange(false))
+void SORVEK_AdsApi::SXAWRD_upLsardndAdReward(float dt) {
+  if (m_bIsHavaVedioOver.exchange(false)) {
+    secondsAwaited_ = -1;
     SORVEK_Advertise::SXAWRD_showLsardndRewardVideoComplete(m_bIsHavaReward);
+  } else if (secondsAwaited_ >= 0 && (secondsAwaited_ += dt) > kLongestVideoSeconds) {
+    // A host that never answers must not hold the screens that wait for it.
+    secondsAwaited_ = -1;
+    SORVEK_Advertise::SXAWRD_showLsardndRewardVideoComplete(false);
+  }
 }
 
 bool SORVEK_AdsApi::showInterstitial(Platform platform) {

@@ -27,7 +27,7 @@ class SORVEK_AdsApi {
   static void SXAWRD_runLsardndOnUIMainThread(int id, Step step, bool flag);
   static void runStoredStep(int id, bool flag);
 
-  // From then on, every frame looks for a parked result. Game thread only.
+  // From then on, every frame looks for a parked result, and a result is awaited. Game thread only.
   static void startHandOff();
   // Parks a result, from any thread. A second one before the next frame replaces the first.
   static void SXAWRD_showLsardndRewardVedioComplete(bool rewarded);
@@ -65,4 +65,6 @@ class SORVEK_AdsApi {
   static inline engine::Node* g_pTimerNode = nullptr;  // kept until the process ends
   static inline std::atomic<bool> m_bIsHavaVedioOver{false};
   static inline std::atomic<bool> m_bIsHavaReward{false};
+  // Of the frames since the last request, while its result is awaited; game thread only.
+  static inline float secondsAwaited_ = -1;
 };

@@ -81,6 +81,21 @@ TEST_F(Win, VideoPaysOnceAndOnlyWhenAskedForAndWatched) {
   EXPECT_EQ(savedCoins(), kCoins + kReward);
 }
 
+// Longer than the wait for a video whose result never comes.
+constexpr float kNoAnswerSeconds = 301;
+
+TEST_F(Win, AVideoThatNeverAnswersCountsAsFailedAfterAWhile) {
+  advance(3);
+  host().scriptVideo(VideoOutcome::NoAnswer);
+  click("Button_Watch");
+  advance(kNoAnswerSeconds);
+  EXPECT_FALSE(dialog<SORVEK_UIGameWin>()->isAwaitingVideo());
+  host().scriptVideo(VideoOutcome::Reward);
+  click("Button_Watch");
+  awaitHub();
+  EXPECT_EQ(savedCoins(), kCoins + kReward);
+}
+
 TEST_F(Win, BackKeyLeavesDuringTheReveal) {
   pressBack();
   EXPECT_FALSE(board());
@@ -176,6 +191,17 @@ TEST_F(NoMoves, VideoGivesOneBombTileOnceInALevel) {
   click("Button_Close");
   EXPECT_EQ(saved("m_nPropsBombCount"), 3) << "the tile was free";
   EXPECT_GT(savedCoins(), kCoins);
+}
+
+TEST_F(NoMoves, AVideoThatNeverAnswersLetsThePlayerGiveUpAfterAWhile) {
+  getStuck();
+  host().scriptVideo(VideoOutcome::NoAnswer);
+  click("Button_AdsBomb");
+  click("Button_Close");
+  ASSERT_TRUE(dialog<SORVEK_UIGameOver>());
+  advance(kNoAnswerSeconds);
+  click("Button_Close");
+  await<SORVEK_UIGameEnd>();
 }
 
 TEST_F(NoMoves, NoOtherWayOutIsTakenWhileTheVideoRuns) {
