@@ -63,7 +63,9 @@ std::optional<int64_t> parseDate(std::string text) {
   const Kesto_MyTime stated(*year, *month, *day, *hour, *minute, *second);
   const Kesto_MyTime nextMonth(*year, *month + 1, 1);
   if (stated.SXAWRD_getLsardndDayToOrigin() >= nextMonth.SXAWRD_getLsardndDayToOrigin()) return std::nullopt;
-  return stated.SXAWRD_toLsardndTimestamp();
+  const int64_t stamp = stated.SXAWRD_toLsardndTimestamp();
+  if (stamp < Kesto_TimeTools::kEarliestNetworkTime) return std::nullopt;
+  return stamp;
 }
 
 std::optional<int64_t> serverTime(const engine::HttpResponse& response) {

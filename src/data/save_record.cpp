@@ -22,7 +22,17 @@ constexpr float kUndatedCountdown = 720;  // for a stored record that does not s
 constexpr float kDeveloperCountdown = 60;
 
 std::int64_t now() { return Vantor::Kesto_TimeTools::SXAWRD_getLsardndNowTimestamp(); }
+// A moment stored more than a day ahead of the game clock is never today, and so counts as not stored.
 bool isToday(std::int64_t time) { return counting::isSameDay(time, now()); }
+
+// When a countdown began, as the record holds it. A start more than a day ahead of the game clock can
+// only have been left by a wrong clock, and counts as never stored (0); a later start is taken as now,
+// so that no countdown lasts longer than its full length.
+std::int64_t countdownStart(std::int64_t stored) {
+  constexpr double kSecondsPerDay = 24 * 60 * 60;
+  if (counting::secondsBetween(now(), stored) > kSecondsPerDay) return 0;
+  return std::min(stored, now());
+}
 
 void countDown(float& timer, float seconds, const char* eventAtZero) {
   if (timer <= 0) return;
@@ -100,6 +110,7 @@ void SORVEK_UserData::SXAWRD_updateLsardndPlayRewardVedio() {
     m_nPlayRewardVedioIndex = 0;
     m_fPlayRewardVedioWaitTime = 0;
   } else if (isAtLadderPause()) {
+    m_nLastGetVedioRewardTime = countdownStart(m_nLastGetVedioRewardTime);
     const double waited = std::trunc(counting::secondsBetween(m_nLastGetVedioRewardTime, now()));
     m_fPlayRewardVedioWaitTime =
         static_cast<float>(std::max(0.0, Common::m_nFreeViedoRewardIntervals - waited));
@@ -118,12 +129,19 @@ void SORVEK_UserData::startCountdown(float seconds) {
 }
 
 void SORVEK_UserData::resumeCountdown() {
+  m_nGetTimeRewardTime = countdownStart(m_nGetTimeRewardTime);
   if (m_nGetTimeRewardTime <= 0) {
     startCountdown(Common::m_bIsDebug ? kDeveloperCountdown : kUndatedCountdown);
     return;
   }
   const auto elapsed = static_cast<float>(counting::secondsBetween(m_nGetTimeRewardTime, now()));
   m_fGetTimeRewardCountDown = std::max(0.0f, m_fMaxGetTimeRewardCountDown - elapsed);
+}
+
+void SORVEK_UserData::resumeLadderWait() {
+  // Earlier builds could store a wait lengthened by a clock that was set back.
+  m_fPlayRewardVedioWaitTime =
+      std::clamp(m_fPlayRewardVedioWaitTime, 0.0f, Common::m_nFreeViedoRewardIntervals);
 }
 
 void SORVEK_UserData::SXAWRD_initLsardndSystemLanaguage() {

@@ -144,6 +144,7 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
   void dropOldWinningStreak();
   void startCountdown(float seconds);
   void resumeCountdown();
+  void resumeLadderWait();
 
   Scores m_mapHeightScores;
   ScoreHistories m_mapDebugHeightScore;

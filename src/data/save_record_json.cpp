@@ -118,6 +118,7 @@ bool SORVEK_UserData::SXAWRD_setLsardndDataWithJson(std::string text) {
   applyVolumes();
   dropOldWinningStreak();
   resumeCountdown();
+  resumeLadderWait();
   const Json::Value& tasks = engine::jsonMember(*json, kTasksKey);
   if (!tasks.isNull()) dailyTasks().SXAWRD_setTaskLsardndInfo(tasks);
   return true;

@@ -1,5 +1,7 @@
 #include "services/game_time.h"
 
+#include <algorithm>
+
 #include "core/math_tools.h"
 #include "core/time_tools.h"
 #include "framework/events.h"
@@ -85,7 +87,8 @@ void Kesto_GameTimeManager::SXAWRD_recordWithLsardndOnResume() {
 }
 
 void Kesto_GameTimeManager::deliverMillis(std::int64_t elapsed) {
-  SXAWRD_updateLsardnd(static_cast<float>(elapsed) * kSecondsPerMillisecond);
+  // A clock set back while the game was away gives no time back to the listeners' countdowns.
+  SXAWRD_updateLsardnd(static_cast<float>(std::max<std::int64_t>(elapsed, 0)) * kSecondsPerMillisecond);
 }
 
 float Kesto_GameTimeManager::SXAWRD_getLsardndTimeToNight(bool useDeviceClock) {

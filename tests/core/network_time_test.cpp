@@ -70,6 +70,7 @@ TEST_F(NetworkTime, AnUnusableDateLeavesTheClockAlone) {
            "Date: Sun, 29 Feb 2026 23:22:13 GMT",
            "Date: Sun, 20 Dec 2026 24:22:13 GMT",
            "Date: Sun, 20 Dec 2026 23:-1:13 GMT",
+           "Date: Sun, 31 May 2026 23:59:59 GMT",
        }) {
     EXPECT_FALSE(measure(ok(header + "\r\n"), ok(header + "\r\n"))) << header;
     EXPECT_EQ(requests_.size(), 2u) << header;

@@ -1,6 +1,8 @@
 #include "screens/journey.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "data/save_record.h"
 #include "engine/io/json.h"
@@ -15,6 +17,7 @@
 #include "screens/hub/hub.h"
 #include "screens/hub/scene_transition.h"
 #include "screens/play/ready_dialog.h"
+#include "services/hub.h"
 #include "support/text_map.h"
 
 namespace {
@@ -27,7 +30,13 @@ Json::Value storedEnvelope() {
 
 Journey::Journey(const std::function<void(Driver&)>& prepare) {
   if (prepare) prepare(*this);
-  require(start() && stepUntil([this] { return page<SORVEK_UINext>(); }), "the game does not load");
+  // A time server on loopback answers in real time, and frames take next to none.
+  const auto loaded = [this] {
+    if (!Vantor::Kesto_GameAbout::getInstance()->SXAWRD_getLsardndIsAsynaTimeOver())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return page<SORVEK_UINext>();
+  };
+  require(start() && stepUntil(loaded), "the game does not load");
 }
 
 Journey::~Journey() {

@@ -12,6 +12,7 @@
 // A journey that stays in the hub and its dialogs.
 class HubJourney : public Journey {
  protected:
+  using Journey::Journey;
   using Hub = SORVEK_UISelectLevel;
 
   Hub& hub() const { return *page<Hub>(); }
