@@ -1,5 +1,7 @@
 """The 42 faces of ordinary tiles. Each is drawn around the centre of the tile's 100 by 132 face."""
 
+from typing import NamedTuple
+
 import plants
 from creatures import songbird
 from lettering import BRUSH, lettering
@@ -15,39 +17,43 @@ def grid(columns, rows):
     return [(x, y) for y in rows for x in columns]
 
 
-# For each count from 2: the size of a mark, the paint of each mark, and where each lies.
+# For each count from 2: the size of a mark, the paint of each mark, and where each lies. The marks
+# keep out of the top left corner, which holds the index: the threes run the other diagonal, the
+# sevens' slanting row rises, and fuller faces sit lower or further right, as the honours' signs do.
 DOTS = [
-    (22, "gb", grid([0], [-27, 27])),
-    (17, "brg", [(-22, -36), (0, 0), (22, 36)]),
-    (18, "bggb", grid([-21, 21], [-27, 27])),
-    (16, "bggbr", grid([-23, 23], [-35, 35]) + [(0, 0)]),
-    (15.5, "ggrrrr", grid([-19, 19], [-38, 5, 38])),
-    (12.5, "gggrrrr", [(-27, -43), (0, -32), (27, -21)] + grid([-16, 16], [13, 41])),
-    (12.8, "bbbbbbbb", grid([-17, 17], [-42, -14, 14, 42])),
-    (12.8, "bbbrrrggg", grid([-27.5, 0, 27.5], [-36, 0, 36])),
+    (22, "gb", grid([2], [-25, 29])),
+    (17, "brg", [(22, -36), (0, 0), (-22, 36)]),
+    (17, "bggb", grid([-17, 23], [-13, 33])),
+    (15, "bggbr", grid([-18, 24], [-15, 41]) + [(3, 13)]),
+    (13, "ggrrrr", grid([-13, 19], [-20]) + grid([-13, 19], [14, 42])),
+    (12, "gggrrrr", [(-24, -17), (0, -29), (24, -41)] + grid([-15, 15], [15, 42])),
+    (12.5, "bbbbbbbb", grid([-7, 21], [-42, -14, 14, 42])),
+    (12.5, "bbbrrrggg", grid([-27, 0, 27], [-16, 12, 40])),
 ]
+# The same for sticks, with the factor by which each is drawn smaller.
 CANES = [
-    ((25, 52), "gb", grid([0], [-28, 28])),
-    ((24, 52), "bgg", [(0, -28), (-22, 28), (22, 28)]),
-    ((24, 52), "gbbg", grid([-20, 20], [-28, 28])),
-    ((21, 52), "gbbgr", grid([-27, 27], [-28, 28]) + [(0, 0)]),
-    ((21, 52), "gggbbb", grid([-27, 0, 27], [-28, 28])),
-    ((21, 34), "rgbggbg", [(0, -37)] + grid([-27, 0, 27], [0, 37])),
+    ((25, 52), 1, "gb", grid([0], [-28, 28])),
+    ((24, 52), 1, "bgg", [(0, -28), (-22, 28), (22, 28)]),
+    ((24, 52), 0.8, "gbbg", grid([-16, 18], [-8, 36])),
+    ((21, 52), 0.8, "gbbgr", grid([-20, 24], [-8, 36]) + [(2, 14)]),
+    ((21, 52), 0.8, "gggbbb", grid([-22, 0, 22], [-8, 36])),
+    ((21, 34), 1, "rgbggbg", [(0, -37)] + grid([-27, 0, 27], [0, 37])),
     (
         (17, 48),
+        0.8,
         "ggggbbbb",
         [
-            (-31, -29),
-            (-11, -27, 24),
-            (11, -27, -24),
-            (31, -29),
-            (-31, 29),
-            (-11, 27, -24),
-            (11, 27, 24),
-            (31, 29),
+            (-25, -7),
+            (-9, -6, 24),
+            (9, -6, -24),
+            (25, -7),
+            (-25, 39),
+            (-9, 38, -24),
+            (9, 38, 24),
+            (25, 39),
         ],
     ),
-    ((21, 34), "grbgrbgrb", grid([-27, 0, 27], [-37, 0, 37])),
+    ((21, 34), 0.8, "grbgrbgrb", grid([-22, 0, 22], [-16, 13, 42])),
 ]
 
 
@@ -83,9 +89,9 @@ def great_dot():
     )
 
 
-def counted(mark, size, paints, places):
+def counted(mark, size, paints, places, scale=1):
     return "".join(
-        at(x, y, mark(PAINTS[paint], size), 1, *turn)
+        at(x, y, mark(PAINTS[paint], size), scale, *turn)
         for paint, (x, y, *turn) in zip(paints, places, strict=True)
     )
 
@@ -100,20 +106,51 @@ def index(letter, paint):
     return fill(lettering(letter, -30 if letter == "W" else -33, -46, 33), paint)
 
 
+class Indexed(NamedTuple):
+    """A face that carries an index; its drawing leaves the index's corner free."""
+
+    drawing: str
+    letter: str
+    paint: str  # of the index: a sign's own paint, red for a black sign, and the suit's paint for a number
+
+    @property
+    def body(self):
+        return self.drawing + index(self.letter, self.paint)
+
+
 def character(number):
     numeral = brushed("一二三四五六七八九"[number - 1], 9, -27, 54, PAINT_BLACK)
-    return numeral + brushed("萬", 0, 28, 60, PAINT_RED) + index(str(number), PAINT_BLUE)
+    return numeral + brushed("萬", 0, 28, 60, PAINT_RED)
 
 
 def honour(sign, letter, paint):
-    return brushed(sign, 1, 11, 84, paint) + index(letter, PAINT_RED if paint == PAINT_BLACK else paint)
+    return Indexed(brushed(sign, 1, 11, 84, paint), letter, PAINT_RED if paint == PAINT_BLACK else paint)
 
 
 def white_dragon():
     frame = stroke(box(-26, -27, 56, 78, 5), PAINT_BLUE, 7) + stroke(
         "M-9 -16H13L20 -9V33L13 40H-9L-16 33V-9Z", PAINT_BLUE, 3
     )
-    return frame + index("P", PAINT_BLUE)
+    return Indexed(frame, "P", PAINT_BLUE)
+
+
+def numbered(drawings, paint):
+    return [Indexed(drawing, str(number), paint) for number, drawing in enumerate(drawings, 1)]
+
+
+def indexed():
+    """Suit letter -> its faces that carry an index, from number 1."""
+    return {
+        "t": numbered([at(2, 6, great_dot())] + [counted(dot, *layout) for layout in DOTS], PAINT_BLUE),
+        "s": numbered(
+            [at(6, 6, songbird(), 0.92)]
+            + [counted(cane, size, paints, places, scale) for size, scale, paints, places in CANES],
+            PAINT_GREEN,
+        ),
+        "w": numbered([character(number) for number in range(1, 10)], PAINT_RED),
+        "f": [honour(sign, letter, PAINT_BLACK) for sign, letter in zip("東南西北", "ESWN")]
+        + [honour("中", "C", PAINT_RED), honour("發", "F", PAINT_GREEN), white_dragon()],
+    }
 
 
 def framed(motif, tone):
@@ -125,22 +162,15 @@ def framed(motif, tone):
     )
 
 
+def placed(name, face):
+    return Picture(name, 100, 140, at(50, 70 - FACE_LIFT, face))
+
+
 def pictures():
-    suits = {
-        "t": [great_dot()] + [counted(dot, *layout) for layout in DOTS],
-        "s": [at(1, 0, songbird(), 0.98)] + [counted(cane, *layout) for layout in CANES],
-        "w": [character(number) for number in range(1, 10)],
-        "f": [honour(sign, letter, PAINT_BLACK) for sign, letter in zip("東南西北", "ESWN")]
-        + [honour("中", "C", PAINT_RED), honour("發", "F", PAINT_GREEN), white_dragon()],
-        "h": [
-            framed(draw(), SKY)
-            for draw in (plants.sprout, plants.melon_slice, plants.maple_leaf, plants.snowflake)
-        ]
-        + [
-            framed(draw(), ROSE)
-            for draw in (plants.plum_branch, plants.orchid, plants.bamboo_shoot, plants.chrysanthemum)
-        ],
-    }
-    for letter, suit in suits.items():
+    for letter, suit in indexed().items():
         for number, face in enumerate(suit, 1):
-            yield Picture(f"{letter}{number}.png", 100, 140, at(50, 70 - FACE_LIFT, face))
+            yield placed(f"{letter}{number}.png", face.body)
+    motifs = (plants.sprout, plants.melon_slice, plants.maple_leaf, plants.snowflake)
+    motifs += (plants.plum_branch, plants.orchid, plants.bamboo_shoot, plants.chrysanthemum)
+    for number, (draw, tone) in enumerate(zip(motifs, [SKY] * 4 + [ROSE] * 4), 1):
+        yield placed(f"h{number}.png", framed(draw(), tone))

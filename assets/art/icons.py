@@ -128,8 +128,11 @@ def targets():
     both = at(15, -15, tile.small(*board.yellow_card_tile()), 0.68, 8) + at(
         -11, 13, tile.small(*board.medal_tile()), 0.72, -6
     )
+    # Tiles left to clear: any tiles at all, so a pile of blank ones rather than one face.
+    blank = tile.small("")
+    pile = at(-19, 16, blank, 0.66) + at(21, 18, blank, 0.66) + at(1, -16, blank, 0.66)
     for name, motif in (
-        ("target01", illustrations.dragon_tile()),
+        ("target01", pile),
         ("target04", both),
         ("target05", tile.small(*board.bear_tile())),
         ("target03", tile.small(*board.clothes_tile())),
