@@ -50,6 +50,12 @@ class JsonFieldReader {
   // The member's text; empty when it is missing or no string.
   std::string text(const char* key) const;
 
+  // How many members were there but could not be taken, being of another type or out of range.
+  int refusals() const { return refusals_; }
+
  private:
+  bool refuse(const char* key) const;
+
   const Json::Value& object_;
+  mutable int refusals_ = 0;
 };

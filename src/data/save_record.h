@@ -31,6 +31,9 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
   std::string SXAWRD_getLsardndJsonData() override;
   // False only for a text that does not parse. An empty text keeps the fresh record and saves it.
   bool SXAWRD_setLsardndDataWithJson(std::string text) override;
+  // A text that parses to no object is no record; one in which a member holds a value of another type,
+  // or out of its field's range, is read only in part.
+  Soundness soundnessOf(const std::string& text) override;
   // Runs the two countdowns; each sends its event on reaching zero.
   void SXAWRD_updateLsardndWithRealTime(float seconds) override;
 

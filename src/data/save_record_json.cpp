@@ -124,6 +124,20 @@ bool SORVEK_UserData::SXAWRD_setLsardndDataWithJson(std::string text) {
   return true;
 }
 
+Vantor::Kesto_SavaDataListener::Soundness SORVEK_UserData::soundnessOf(const std::string& text) {
+  const std::optional<Json::Value> json = engine::parseJson(text);
+  if (!json || !json->isObject()) return Soundness::NotARecord;
+  const JsonFieldReader read(*json);
+  // Each field is read into a copy, so that judging a text changes nothing.
+  visitPlainFields([&read](const char* key, auto field) { read(key, field); });
+  std::int64_t coins = 0;
+  read(kCoinsKey, coins);
+  for (const char* key : {kScoreHistoriesKey, kScoresKey, kStarsKey, kNewUnlocksKey}) read.text(key);
+  const Json::Value& tasks = engine::jsonMember(*json, kTasksKey);
+  const bool tasksFit = tasks.isNull() || tasks.isObject();
+  return read.refusals() == 0 && tasksFit ? Soundness::Whole : Soundness::PartlyRead;
+}
+
 void SORVEK_UserData::readFields(const Json::Value& json) {
   const JsonFieldReader read(json);
   visitPlainFields(read);

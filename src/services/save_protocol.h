@@ -24,6 +24,14 @@ class Kesto_SavaDataListener {
   // An empty text means a fresh record. False when the text cannot be read.
   virtual bool SXAWRD_setLsardndDataWithJson(std::string text) = 0;
 
+  // How much of a stored save text the object would take in. A copy that is no record is never
+  // adopted, and one that is not taken in whole is kept aside before anything is saved over it.
+  enum class Soundness { Whole, PartlyRead, NotARecord };
+  virtual Soundness soundnessOf(const std::string& /*text*/) { return Soundness::Whole; }
+
+  // Whether the load kept a damaged copy aside that had not been kept before.
+  bool hasKeptDamagedCopy() const { return keptDamagedCopy_; }
+
   virtual bool SXAWRD_getLsardndIsLoginSuc() { return m_bIsLoginSuc; }
   virtual void SXAWRD_savaLsardndJsonDataFromLua(std::string text);
   virtual std::string SXAWRD_getLsardndLocalDataToLua() { return m_sLocalData; }
@@ -49,12 +57,26 @@ class Kesto_SavaDataListener {
   bool m_bIsLoginSuc = false;
 
  private:
+  // What the load knows of one copy besides its version and text.
+  struct Reading {
+    std::string stored;    // the text as it was found, to be kept aside
+    bool numbered = true;  // the version is a whole number
+    bool trusted = true;   // the envelope is whole and its version not below zero
+    bool refused = false;  // the object would not take its text in
+    Soundness soundness = Soundness::Whole;
+  };
+  enum class Side { None, Local, Cloud };
+
   bool readCloudEnvelope(const std::string& stored);
-  bool adoptLocalCopy();
-  bool adoptCloudCopy();
+  Side adoptOneCopy();
+  bool tryCopy(Side side);
+  void keepDamagedCopiesAside(Side adopted);
+  void keepAside(const std::string& stored);
   void setLocalCopyAside();
 
+  Reading local_, cloud_;
   bool localCopyDamaged_ = false;
+  bool keptDamagedCopy_ = false;
 };
 
 }  // namespace Vantor

@@ -1,7 +1,9 @@
 #include "data/save_record.h"
 
 #include "data/data_test.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/settings.h"
 #include "framework/events.h"
 #include "framework/music_manager.h"
 #include "services/common_info.h"
@@ -42,6 +44,7 @@ TEST_F(SaveRecord, WritesBackAStoredTextByteForByte) {
       R"("m_nWinningStreakUpdateTime":1781092700006,"m_sSelectLanagerName":"german"})"
       "\n";
   ASSERT_TRUE(record.SXAWRD_setLsardndDataWithJson(stored));
+  EXPECT_EQ(record.soundnessOf(stored), SORVEK_UserData::Soundness::Whole);
 
   EXPECT_EQ(record.SXAWRD_getLsardndJsonData(), stored);
   EXPECT_EQ(record.SXAWRD_getLsardndHeightStarCount(10), 1);
@@ -99,6 +102,51 @@ TEST_F(SaveRecord, KeepsItsValuesAndSavesNothingAfterADamagedText) {
   EXPECT_TRUE(record.SXAWRD_setLsardndDataWithJson("[5]"));
   EXPECT_EQ(record.SXAWRD_getLsardndCurrentCoin(), 10000);
   EXPECT_EQ(record.SXAWRD_getLsardndLocalVersion(), -1);
+}
+
+// The record reads what it can, and the stored text waits under another key for whoever can mend it.
+TEST_F(SaveRecord, KeepsAsideAStoredTextThatItCannotReadInWhole) {
+  const struct {
+    const char* why;
+    std::string data;
+    int level;
+    bool keptAside;
+  } cases[] = {
+      {"a whole record", R"({"m_nActiveStage":7,"m_nCurrentCoin":2500})", 7, false},
+      {"an array", "[7,2500]", 1, true},
+      {"a number", "7", 1, true},
+      {"a number held as text", R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 7, true},
+      {"a map held as a number", R"({"m_nActiveStage":7,"m_mapHeightStarsCount":5})", 7, true},
+      {"a flag held as a number", R"({"m_nActiveStage":7,"m_bIsPlayMusic":0})", 7, true},
+      {"a count beyond its range", R"({"m_nActiveStage":7,"m_nFreeCount":4294967296})", 7, true},
+      {"the tasks held as a list", R"({"m_nActiveStage":7,"m_cTaskInfo":[]})", 7, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string folder = engine::files().writableFolder();
+    ASSERT_TRUE(engine::writeFile(folder + "settings.json", "{}"));
+    ASSERT_TRUE(openFolders(engine::files().assetFolder(), folder));
+    Json::Value envelope;
+    envelope["data"] = c.data;
+    envelope["version"] = 57;
+    const std::string stored = engine::writeJson(envelope);
+    engine::settings().setText("userdata", stored);
+
+    for (const bool firstStart : {true, false}) {
+      SORVEK_UserData loaded;
+      loaded.SXAWRD_loadLsardndData();
+      EXPECT_EQ(loaded.SXAWRD_getLsardndActiveStage(), c.level);
+      EXPECT_EQ(loaded.hasKeptDamagedCopy(), c.keptAside && firstStart) << "the player is told once";
+      if (!firstStart) loaded.SXAWRD_savaLsardndData();
+    }
+    ASSERT_TRUE(openFolders(engine::files().assetFolder(), folder));
+    EXPECT_EQ(engine::settings().text("userdata_damaged"), c.keptAside ? stored : "");
+    EXPECT_FALSE(engine::settings().contains("userdata_damaged2"));
+    SORVEK_UserData next;
+    next.SXAWRD_loadLsardndData();
+    EXPECT_EQ(next.SXAWRD_getLsardndActiveStage(), c.level);
+    EXPECT_FALSE(next.hasKeptDamagedCopy()) << "the saved record is whole";
+  }
 }
 
 TEST_F(SaveRecord, PicksTheSystemsLanguageUntilOneIsChosen) {

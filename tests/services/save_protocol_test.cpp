@@ -39,6 +39,10 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
   const std::string l57 = envelope("L", 57), c57 = envelope("C", 57), c40 = envelope("C", 40),
                     c70 = envelope("C", 70), belowZero = envelope("C", -50);
   const std::string fresh = envelope("fresh", 1);
+  const std::string lBelowZero = envelope("L", -1), cBelowZero = envelope("C", -3);
+  const std::string lUnnumbered = R"({"data":"L"})", cUnnumbered = R"({"data":"C","version":"57"})";
+  const std::string lFraction = R"({"data":"L","version":57.5})";
+  const std::string emptyAt80 = envelope("", 80), cloudOutOfRange = R"({"data":"C","version":1e30})";
   const struct {
     const char* why;
     std::string local, cloud, anonymous;
@@ -53,9 +57,9 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
       {"first login with a bare record", "", "", bare, bare, "", "", ""},
       {"first login with a damaged record", "", "", cut, "fresh", fresh, "", ""},
       {"a bare record counts as 100", bare, c70, "", bare, bare, envelope(bareEscaped, 100), ""},
-      {"damaged cloud", l57, cut, "", "L", l57, l57, ""},
-      {"cloud version out of range", l57, R"({"data":"C","version":1e30})", "", "L", l57, l57, ""},
-      {"newer cloud text unreadable", l57, unreadable, "", "L", l57, unreadable, ""},
+      {"damaged cloud", l57, cut, "", "L", l57, l57, cut},
+      {"cloud version out of range", l57, cloudOutOfRange, "", "L", l57, l57, cloudOutOfRange},
+      {"newer cloud text unreadable", l57, unreadable, "", "L", l57, unreadable, unreadable},
       {"local cut short", cut, c40, "", "C", c40, c40, cut},
       {"local without its first byte", headless, c40, "", "C", c40, c40, headless},
       {"local with a spoilt key", misspelt, c40, "", "C", c40, c40, misspelt},
@@ -63,6 +67,19 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
       {"newer local text unreadable", unreadable, c40, "", "C", c40, c40, unreadable},
       {"local cut short, no cloud", cut, "", l57, "fresh", fresh, "", cut},
       {"local cut short, cloud below zero", cut, belowZero, "", "C", cut, belowZero, cut},
+      {"local below zero, no cloud", lBelowZero, "", "", "L", lBelowZero, "", ""},
+      {"local without a version, no cloud", lUnnumbered, "", "", "L", lUnnumbered, "", ""},
+      {"local version a fraction, no cloud", lFraction, "", "", "L", lFraction, "", ""},
+      {"first login below zero", "", "", lBelowZero, "L", "", "", ""},
+      {"cloud below zero, no local", "", cBelowZero, "", "C", "", cBelowZero, ""},
+      {"cloud version as text, no local", "", cUnnumbered, "", "C", "", cUnnumbered, ""},
+      {"local below zero, cloud numbered", lBelowZero, c40, "", "C", c40, c40, lBelowZero},
+      {"local without a version, cloud below zero", lUnnumbered, belowZero, "", "C", lUnnumbered, belowZero,
+       lUnnumbered},
+      {"cloud without a version, local below zero", lBelowZero, cUnnumbered, "", "L", lBelowZero, cUnnumbered,
+       cUnnumbered},
+      {"newer cloud envelope holds no text", l57, emptyAt80, "", "L", l57, emptyAt80, ""},
+      {"newer local envelope holds no text", emptyAt80, c40, "", "C", emptyAt80, c40, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -100,6 +100,7 @@ void SORVEK_UISelectLevel::SXAWRD_beginLsardndSceneWait(Kesto_State* /*state*/) 
 
 void SORVEK_UISelectLevel::SXAWRD_updateLsardndSceneWait(Kesto_State* /*state*/, float /*seconds*/) {
   // Every level leads back here, and no change of scene can take the warning away unread.
+  warnIfSaveWasDamaged();
   warnIfUnableToSave();
   if (isFirstTimedRewardDue()) m_pStateManager->SXAWRD_startLsardndState(m_sSceneGetTimeReward);
 }

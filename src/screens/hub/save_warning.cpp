@@ -3,19 +3,32 @@
 #include <utility>
 
 #include "data/game_data.h"
+#include "data/save_record.h"
 #include "engine/io/settings.h"
 #include "services/android/ads_api.h"
 
 namespace screens {
+namespace {
+
+void tell(const std::string& textKey) {
+  const auto alert = [text = gameData().text(textKey), button = gameData().text("ad_alter_yes")](bool) {
+    SORVEK_AdsApi::showAlert(text, {}, button, {});
+  };
+  SORVEK_AdsApi::SXAWRD_runLsardndOnUIMainThread(SORVEK_AdsApi::kAlertStep, alert, false);
+}
+
+}  // namespace
 
 void warnIfUnableToSave() {
   static bool hasWarned = false;
   if (engine::settings().canSave() || std::exchange(hasWarned, true)) return;
-  const char* const reason = engine::settings().canLoad() ? "cannot_save" : "cannot_load";
-  const auto alert = [text = gameData().text(reason), button = gameData().text("ad_alter_yes")](bool) {
-    SORVEK_AdsApi::showAlert(text, {}, button, {});
-  };
-  SORVEK_AdsApi::SXAWRD_runLsardndOnUIMainThread(SORVEK_AdsApi::kAlertStep, alert, false);
+  tell(engine::settings().canLoad() ? "cannot_save" : "cannot_load");
+}
+
+void warnIfSaveWasDamaged() {
+  static bool hasWarned = false;
+  if (!saveRecord().hasKeptDamagedCopy() || std::exchange(hasWarned, true)) return;
+  tell("damaged_save");
 }
 
 }  // namespace screens
