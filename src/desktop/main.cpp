@@ -11,7 +11,8 @@
 
 namespace {
 
-void play(const desktop::Options& options) {
+// False when the game gave up on its files.
+bool play(const desktop::Options& options) {
   if (!options.timeUrls.empty()) {
     Vantor::Kesto_TimeTools::g_sNetTimeUrl = options.timeUrls.front();
     Vantor::Kesto_TimeTools::g_sNetTimeFallbackUrl = options.timeUrls.back();
@@ -24,14 +25,15 @@ void play(const desktop::Options& options) {
     throw std::runtime_error("cannot use the data folder " + options.dataFolder);
   }
   platform.run(game, options.windowSize);
+  return !SORVEK_AppShell::hasGivenUp();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    if (const std::optional<desktop::Options> options = desktop::parseOptions(argc, argv)) play(*options);
-    return EXIT_SUCCESS;
+    const std::optional<desktop::Options> options = desktop::parseOptions(argc, argv);
+    return !options || play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::runtime_error& error) {
     std::cerr << "pelmora: " << error.what() << '\n';
     return EXIT_FAILURE;

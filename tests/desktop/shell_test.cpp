@@ -142,6 +142,15 @@ TEST_F(Program, WhatKeepsItFromStartingTakesOneLine) {
   EXPECT_THAT(output, HasSubstr("--data-dir"));
 }
 
+TEST_F(Program, SaysSoAndFailsWhenItsResourcesAreUnusable) {
+  LoopbackHttpServer time([](const std::string&) { return LoopbackHttpServer::reply(500, ""); });
+  EXPECT_EQ(
+      run("mkdir empty; SDL_VIDEODRIVER=offscreen timeout 60 $game --assets empty --time-url " + time.url()),
+      1)
+      << output;
+  EXPECT_THAT(output, HasSubstr("Pelmora: The game's files are damaged."));
+}
+
 TEST_F(Program, StartsInARealWindowSavesAndQuitsOnEscape) {
   LoopbackHttpServer time([](const std::string& target) {
     return LoopbackHttpServer::reply(target == "/first" ? 500 : 200, "",

@@ -7,6 +7,7 @@
 #include "framework/music_manager.h"
 #include "framework/ui_manager.h"
 #include "screens/hub/loading.h"
+#include "screens/play/damaged.h"
 #include "screens/play/ui_tools.h"
 #include "services/hub.h"
 
@@ -65,8 +66,18 @@ bool SORVEK_AppShell::didLaunch() {
   addSearchPaths();
 
   Kesto_GameAbout::getInstance()->init();
-  Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(SORVEK_UILoading::create());
+  if (SORVEK_UILoading* loading = SORVEK_UILoading::create()) {
+    Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(loading);
+  } else {
+    giveUp();
+  }
   return true;
+}
+
+void SORVEK_AppShell::giveUp() {
+  givenUp_ = true;
+  screens::tellDamagedFiles();
+  Kesto_GameAbout::getInstance()->SXAWRD_gameLsardndExit();
 }
 
 void SORVEK_AppShell::didEnterBackground() {

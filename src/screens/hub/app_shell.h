@@ -11,4 +11,12 @@ class SORVEK_AppShell : public engine::Application {
   bool didLaunch() override;
   void didEnterBackground() override;
   void willEnterForeground() override;
+
+  // Tells the player that the game's files are damaged and asks the host to quit. The process is then to
+  // end in failure.
+  static void giveUp();
+  static bool hasGivenUp() { return givenUp_; }
+
+ private:
+  static inline bool givenUp_ = false;
 };

@@ -18,11 +18,10 @@
 #include "framework/ui_manager.h"
 #include "framework/ui_scene.h"
 #include "play/game_play.h"
+#include "screens/hub/app_shell.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/theme.h"
-#include "screens/play/damaged.h"
 #include "screens/play/ui_tools.h"
-#include "services/hub.h"
 
 using namespace engine;
 using namespace Vantor;
@@ -160,9 +159,7 @@ void SORVEK_UINext::SXAWRD_initLsardndNextScene() {
 
 void SORVEK_UINext::SXAWRD_gotoLsardndNextScene() {
   if (!m_pNextLayer) {
-    screens::tellDamagedFiles();
-    Kesto_GameAbout::getInstance()->SXAWRD_gameLsardndExit();
-    return;
+    return SORVEK_AppShell::giveUp();
   }
 
   Kesto_UIScene* scene = Kesto_UIScene::create();
