@@ -117,7 +117,25 @@ float shareBefore(Alignment alignment) {
 
 }  // namespace
 
+namespace {
+
+// No text of a screen comes near this many bytes. One of a damaged file may be far longer, and laying it
+// out would hold up the frame for good.
+constexpr std::size_t kLongestText = 4096;
+
+// Ends before a character that would not fit whole.
+std::string_view cutToLongest(std::string_view text) {
+  if (text.size() <= kLongestText) return text;
+  std::size_t end = kLongestText;
+  const auto continues = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+  while (end > 0 && continues(end)) --end;
+  return text.substr(0, end);
+}
+
+}  // namespace
+
 TextLayout layOutText(std::string_view text, const TextStyle& style) {
+  text = cutToLongest(text);
   TextLayout layout;
   layout.boxSize = style.box;
   layout.fontSize = style.fontSize;

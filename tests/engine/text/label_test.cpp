@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
@@ -132,6 +133,23 @@ TEST_F(Labels, AMissingFontIsReportedAndTheFallbackShowsTheText) {
   label("System")->setFont("Arial");
   EXPECT_GT(countPixels(screenshot(), kWhite), 500);
   EXPECT_THAT(missingResources(), testing::ElementsAre("broken.ttf"));
+}
+
+// A damaged language file may hold a text of any length; laying it out whole could take minutes.
+TEST_F(Labels, LayOutNoMoreThanTheLongestRealTextAndCutOnlyBetweenCharacters) {
+  const std::string twoBytes = "\xC3\xA9";
+  const struct {
+    std::string text;
+    std::size_t glyphs;
+  } cases[] = {
+      {std::string(4096, 'a'), 4096},
+      {std::string(1000000, 'a'), 4096},
+      {std::string(4095, 'a') + twoBytes + "b", 4095},
+  };
+  TextStyle style;
+  style.font = kLatinFont;
+  style.box = {200, 0};
+  for (const auto& c : cases) EXPECT_EQ(layOutText(c.text, style).glyphs.size(), c.glyphs);
 }
 
 TEST(Utf8, DamagedCharactersBecomeQuestionMarks) {
