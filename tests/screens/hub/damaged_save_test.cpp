@@ -66,7 +66,9 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
   Json::Value settings(Json::objectValue);
   if (!start.local.empty()) settings[kUser] = start.local;
   ASSERT_TRUE(engine::writeFile(folder + "settings.json", engine::writeJson(settings)));
-  if (!start.cloud.empty()) ASSERT_TRUE(engine::writeFile(folder + "cloud_" + kUser + ".json", start.cloud));
+  if (!start.cloud.empty()) {
+    ASSERT_TRUE(engine::writeFile(folder + "cloud_" + kUser + ".json", start.cloud));
+  }
   ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder));
 
   game_.load();
