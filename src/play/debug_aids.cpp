@@ -86,7 +86,8 @@ void SORVEK_GamePlay::handleDebugKey(Vantor::KEY_CODE key) {
     case Vantor::KEY_CODE_F9:
       return Vantor::Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(create());
     case Vantor::KEY_CODE_F10:
-      return screens::openDialogAtOnce(SORVEK_UIGameWin::create());
+      screens::openDialogAtOnce(SORVEK_UIGameWin::create());
+      return;
     default:
       return;
   }

@@ -11,6 +11,7 @@
 #include "play/game_record.h"
 #include "play/rules.h"
 #include "screens/play/hud.h"
+#include "screens/play/level_end_dialog.h"
 #include "screens/play/navigation.h"
 #include "screens/play/no_moves_dialog.h"
 #include "screens/play/win_dialog.h"
@@ -72,9 +73,10 @@ void SORVEK_GamePlay::SXAWRD_beginLsardndGameWin(State*) {
   // The stars follow the display's score, which may still lack the points of a last combo reward.
   if (m_pUIGamePlay)
     m_pUIGamePlay->SXAWRD_setLsardndScorePlayAnimation(levelState().SXAWRD_getLsardndCurrentScore());
-  screens::openDialog(SORVEK_UIGameWin::create());
+  SORVEK_UIGameWin::open();
 }
 
 void SORVEK_GamePlay::SXAWRD_beginLsardndGameEnd(State*) {
-  screens::openDialog(SORVEK_UIGameOver::create(this));
+  // Without its remedies on offer the player can only give the level up.
+  if (!screens::openDialog(SORVEK_UIGameOver::create(this))) SORVEK_UIGameEnd::open();
 }

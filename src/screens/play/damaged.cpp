@@ -1,14 +1,20 @@
 #include "screens/play/damaged.h"
 
+#include <cstdint>
 #include <string>
 
 #include "data/game_data.h"
 #include "engine/io/log.h"
+#include "engine/scene/stage.h"
 
 namespace screens {
 namespace {
 
 constexpr char kTitle[] = "Pelmora";
+constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
+
+// The frame in which a layout was last found damaged and not yet told of.
+std::uint64_t damagedLayoutFrame = kNoFrame;
 
 // The language file may be among the damaged ones.
 std::string textOr(const std::string& key, const std::string& fallback) {
@@ -28,6 +34,14 @@ void tellDamagedLevel(int level) {
   if (const auto number = text.find("%d"); number != std::string::npos)
     text.replace(number, 2, std::to_string(level));
   engine::showMessageBox(kTitle, text);
+}
+
+void noteDamagedLayout() { damagedLayoutFrame = engine::stage().frameCount(); }
+
+void tellOfDamagedLayout() {
+  if (damagedLayoutFrame != engine::stage().frameCount()) return;
+  damagedLayoutFrame = kNoFrame;
+  tellDamagedFiles();
 }
 
 }  // namespace screens

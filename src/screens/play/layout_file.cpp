@@ -2,6 +2,7 @@
 
 #include "engine/io/log.h"
 #include "engine/ui/layout_loader.h"
+#include "screens/play/damaged.h"
 #include "screens/play/ui_tools.h"
 
 namespace screens {
@@ -9,7 +10,9 @@ namespace screens {
 LayoutFile::LayoutFile(std::string fileName)
     : fileName_(std::move(fileName)), root_(engine::loadLayout(fileName_)) {
   loaded_ = complete_ = root_ != nullptr;
-  if (!loaded_) root_ = engine::make<engine::Panel>();
+  if (loaded_) return;
+  root_ = engine::make<engine::Panel>();
+  noteDamagedLayout();
 }
 
 LayoutFile::LayoutFile(std::string fileName, engine::Node& screen, int z) : LayoutFile(std::move(fileName)) {
@@ -23,6 +26,7 @@ engine::Node* LayoutFile::search(const std::string& name, engine::Node* parent) 
 
 void LayoutFile::reportMissing(const std::string& name) {
   complete_ = false;
+  noteDamagedLayout();
   // The loader has reported a file that is missing as a whole.
   if (loaded_) engine::reportMissing("widget", fileName_ + ": " + name);
 }

@@ -11,7 +11,8 @@ namespace screens {
 //
 // A widget that the file lacks is reported by file and name, and a blank stand-in is answered that lasts
 // until the end of the frame. So the set-up runs through without null checks, and `init` asks
-// `isComplete()` once, before it changes anything outside the screen.
+// `isComplete()` once, before it changes anything outside the screen. A damaged file is also noted for
+// whoever opens the dialog that it fails (screens/play/damaged.h).
 class LayoutFile {
  public:
   explicit LayoutFile(std::string fileName);

@@ -14,6 +14,7 @@
 #include "screens/play/dressing.h"
 #include "screens/play/feedback.h"
 #include "screens/play/layout_file.h"
+#include "screens/play/navigation.h"
 #include "services/advertise.h"
 
 namespace act = engine::act;
@@ -50,10 +51,20 @@ bool SORVEK_UIGameEnd::init() {
   if (!layout.isComplete()) return false;
 
   screens::playSound(Sound::LevelFailed);
-  dailyTasks().SXAWRD_playLsardndLevel();
-  saveRecord().SXAWRD_savaLsardndData();
+  settleLevel();
   if (Common::m_bIsDebug) SORVEK_Advertise::SXAWRD_showLsardndChaPinAds(false);
   return true;
+}
+
+void SORVEK_UIGameEnd::open() {
+  if (screens::openDialogAtOnce(create())) return;
+  settleLevel();
+  leaveForHub();
+}
+
+void SORVEK_UIGameEnd::settleLevel() {
+  dailyTasks().SXAWRD_playLsardndLevel();
+  saveRecord().SXAWRD_savaLsardndData();
 }
 
 void SORVEK_UIGameEnd::SXAWRD_initLsardndInfo(screens::LayoutFile& layout) {

@@ -7,6 +7,11 @@
 class SORVEK_UIGameEnd : public Vantor::Kesto_UIDialog {
  public:
   static SORVEK_UIGameEnd* create() { return engine::create<SORVEK_UIGameEnd>(); }
+  // Shows the dialog at once. When it cannot be built the level is settled all the same, and the game goes
+  // on to the hub as a close of the dialog would.
+  static void open();
+  // What opening the dialog writes: the played level for the tasks, and the save.
+  static void settleLevel();
   bool init() override;
   void SXAWRD_keyLsardndOnRelease(Vantor::KEY_CODE key) override;
 

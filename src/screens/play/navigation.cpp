@@ -1,6 +1,7 @@
 #include "screens/play/navigation.h"
 
 #include "framework/ui_manager.h"
+#include "screens/play/damaged.h"
 
 namespace screens {
 namespace {
@@ -9,21 +10,32 @@ using Manager = Vantor::Kesto_UIManager;
 
 Manager& manager() { return *Manager::getInstance(); }
 
+bool isBuilt(const Vantor::Kesto_UIDialog* dialog) {
+  if (!dialog) tellOfDamagedLayout();
+  return dialog != nullptr;
+}
+
 }  // namespace
 
-void openDialog(Vantor::Kesto_UIDialog* dialog, Behind behind) {
+bool openDialog(Vantor::Kesto_UIDialog* dialog, Behind behind) {
+  if (!isBuilt(dialog)) return false;
   manager().SXAWRD_showLsardndDialogWithAnimate(dialog, nullptr, true, Manager::kShowSeconds, 0,
                                                 behind == Behind::Pauses);
+  return true;
 }
 
-void openDialogAtOnce(Vantor::Kesto_UIDialog* dialog, std::uint8_t maskOpacity) {
+bool openDialogAtOnce(Vantor::Kesto_UIDialog* dialog, std::uint8_t maskOpacity) {
+  if (!isBuilt(dialog)) return false;
   manager().SXAWRD_showLsardndDialog(dialog, true, false, {0, 0, 0, maskOpacity});
+  return true;
 }
 
-void replaceDialog(Vantor::Kesto_UIDialog* current, Vantor::Kesto_UIDialog* next, float delay,
+bool replaceDialog(Vantor::Kesto_UIDialog* current, Vantor::Kesto_UIDialog* next, float delay,
                    Behind behind) {
+  if (!isBuilt(next)) return false;
   manager().SXAWRD_replaceLsardndDialog(current, next, true, nullptr, true, Manager::kCloseSeconds, delay,
                                         behind == Behind::Pauses);
+  return true;
 }
 
 void closeDialog(Vantor::Kesto_UIDialog* dialog) {

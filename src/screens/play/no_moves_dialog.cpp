@@ -175,7 +175,7 @@ void SORVEK_UIGameOver::SXAWRD_onLsardndWatchVedioResult(bool rewarded) {
 void SORVEK_UIGameOver::SXAWRD_closeLsardndDialog(engine::Object* /*sender*/) {
   if (isDecided()) return;
   closeAtOnce();
-  screens::openDialogAtOnce(SORVEK_UIGameEnd::create());
+  SORVEK_UIGameEnd::open();
 }
 
 void SORVEK_UIGameOver::SXAWRD_keyLsardndOnRelease(Vantor::KEY_CODE key) {

@@ -16,6 +16,7 @@
 #include "screens/play/dressing.h"
 #include "screens/play/feedback.h"
 #include "screens/play/layout_file.h"
+#include "screens/play/navigation.h"
 #include "services/advertise.h"
 
 namespace act = engine::act;
@@ -63,19 +64,26 @@ bool SORVEK_UIGameWin::init() {
   if (!layout.isComplete()) return false;
 
   screens::playSound(Sound::LevelWon);
-  settleLevel();
+  coins_ = settleLevel();
   if (Common::m_bIsDebug) SORVEK_Advertise::SXAWRD_showLsardndChaPinAds(false);
   run(act::after(1, act::call([this] { SXAWRD_setLsardndInfos(0); })));
   return true;
 }
 
-void SORVEK_UIGameWin::settleLevel() {
+void SORVEK_UIGameWin::open() {
+  if (screens::openDialog(create())) return;
+  settleLevel();
+  leaveForHub();
+}
+
+screens::LevelCoins SORVEK_UIGameWin::settleLevel() {
   SORVEK_GamePlayData& level = levelState();
-  coins_ = {level.SXAWRD_getLsardndCompleteLevelCoin(), level.SXAWRD_getLsardndStarCoin(),
-            level.SXAWRD_getLsardndStreakCoin()};
+  const screens::LevelCoins coins{level.SXAWRD_getLsardndCompleteLevelCoin(),
+                                  level.SXAWRD_getLsardndStarCoin(), level.SXAWRD_getLsardndStreakCoin()};
   dailyTasks().SXAWRD_completeLsardndLevel();
   level.SXAWRD_savaLsardndtoUserData();
   saveRecord().SXAWRD_savaLsardndData();
+  return coins;
 }
 
 void SORVEK_UIGameWin::setUpButtons(screens::LayoutFile& layout) {

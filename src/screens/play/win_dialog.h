@@ -9,6 +9,12 @@
 class SORVEK_UIGameWin : public Vantor::Kesto_UIDialog, public screens::VideoOffer {
  public:
   static SORVEK_UIGameWin* create() { return engine::create<SORVEK_UIGameWin>(); }
+  // Shows the dialog over the won board. When it cannot be built the level is settled all the same, and the
+  // game goes on to the hub as a close of the dialog would.
+  static void open();
+  // What opening the dialog writes: the tasks, the level's result and its coins, and the save. Answers the
+  // coins of the level.
+  static screens::LevelCoins settleLevel();
   bool init() override;
   void SXAWRD_keyLsardndOnRelease(Vantor::KEY_CODE key) override;
   void SXAWRD_onLsardndWatchVedioResult(bool rewarded) override;
@@ -22,7 +28,6 @@ class SORVEK_UIGameWin : public Vantor::Kesto_UIDialog, public screens::VideoOff
   void SXAWRD_playLsardndNextAnimaion();
 
  private:
-  void settleLevel();
   void setUpButtons(screens::LayoutFile& layout);
   void setUpStars(screens::LayoutFile& layout);
   void showVideoCoins(int coins);

@@ -1,0 +1,144 @@
+// A dialog whose layout file is damaged: the player is told once, and the game goes on without it.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "screens/journey.h"
+#include "screens/play/level_end_dialog.h"
+#include "screens/play/no_moves_dialog.h"
+#include "screens/play/win_dialog.h"
+
+namespace {
+
+constexpr char kDamagedFiles[] = "The game's files are damaged. Please install it again.";
+// A new player has 10,000 coins, and a start takes 2,000.
+constexpr int kCoinsAtStart = 8000;
+// Rows of "task.txt".
+constexpr int kPlayTask = 1;
+constexpr int kWinTask = 2;
+
+// The save record as the settings file on disk holds it.
+Json::Value savedOnDisk() {
+  const auto parse = [](const std::string& text) { return engine::parseJson(text).value_or(Json::Value()); };
+  const Json::Value file =
+      parse(engine::readFile(engine::files().writableFolder() + "settings.json").value_or(""));
+  return parse(parse(file["userdata"].asString())["data"].asString());
+}
+
+struct Expected {
+  int coins;
+  int activeStage;
+  int stars;
+  int played;
+  int won;
+};
+
+class DamagedDialog;
+
+struct Case {
+  const char* layout;
+  // Plays up to where the dialog would open, and on until the game has gone on without it.
+  std::function<void(DamagedDialog&)> play;
+  // What the settling wrote, for the dialogs that settle a level.
+  std::function<void(const Json::Value& record)> check;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.layout; }
+
+class DamagedDialog : public Journey, public testing::WithParamInterface<Case> {
+ public:
+  DamagedDialog() {
+    replaceResource(GetParam().layout, "{");
+    expectedMissing = {GetParam().layout};
+    expectedMessages = {kDamagedFiles};
+  }
+
+  // Two moves in a row pay 2 and 3 coins and 300 points, which is two stars.
+  void win() {
+    useMap(1, "A1 A1 / A2 A2");
+    startLevel();
+    makeMove();
+    makeMove();
+  }
+  // After its one move, which pays 2 coins, the two free tiles differ.
+  void getStuck() {
+    useMap(1, "A1 A1 / A2 A3 A2 A3");
+    startLevel();
+    makeMove();
+  }
+};
+
+std::function<void(const Json::Value&)> expect(Expected e) {
+  return [e](const Json::Value& record) {
+    EXPECT_EQ(record["m_nCurrentCoin"], e.coins);
+    EXPECT_EQ(record["m_nActiveStage"], e.activeStage);
+    EXPECT_EQ(record["m_nCollectStarCount"], e.stars);
+    EXPECT_EQ(record["m_cTaskInfo"]["TasksInfo"][kPlayTask]["m_nNowCompleteCount"], e.played);
+    EXPECT_EQ(record["m_cTaskInfo"]["TasksInfo"][kWinTask]["m_nNowCompleteCount"], e.won);
+  };
+}
+
+const Case cases[] = {
+    {"UIGameWin.csb",
+     [](DamagedDialog& game) {
+       game.win();
+       game.awaitHub();
+     },
+     expect({kCoinsAtStart + 5 + 1400 + 700, 2, 2, 1, 1})},
+    {"UIGameEnd.csb",
+     [](DamagedDialog& game) {
+       game.getStuck();
+       game.await<SORVEK_UIGameOver>();
+       game.click("Button_Close");
+       game.awaitHub();
+     },
+     expect({kCoinsAtStart + 2, 1, 0, 1, 0})},
+    {"UIGameOver.csb",
+     [](DamagedDialog& game) {
+       game.getStuck();
+       game.await<SORVEK_UIGameEnd>();
+       game.pressBack();
+       game.awaitHub();
+     },
+     expect({kCoinsAtStart + 2, 1, 0, 1, 0})},
+    {"UIGameReady.csb",
+     [](DamagedDialog& game) {
+       game.awaitHub();
+       game.click("Button_Start");
+       game.awaitHub();
+     },
+     nullptr},
+    {"UISetting1.csb",
+     [](DamagedDialog& game) {
+       game.awaitHub();
+       game.click("Button_Seting");
+       game.awaitHub();
+     },
+     nullptr},
+    {"UISetting2.csb",
+     [](DamagedDialog& game) {
+       game.useMap(1, "A1 A1 / A2 A2");
+       game.startLevel();
+       game.click("Button_Seting");
+       game.awaitBoard();
+       game.makeMove();
+       game.makeMove();
+       game.await<SORVEK_UIGameWin>();
+     },
+     nullptr},
+};
+
+TEST_P(DamagedDialog, TellsOnceAndTheGameGoesOn) {
+  GetParam().play(*this);
+  if (GetParam().check) GetParam().check(savedOnDisk());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DamagedDialog, testing::ValuesIn(cases), [](const auto& info) {
+  std::string name = info.param.layout;
+  return name.substr(0, name.find('.'));
+});
+
+}  // namespace
