@@ -2,10 +2,11 @@
 
 #include <dlfcn.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
-
-#include <fstream>
-#include <iterator>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/components.h"
 #include "support/engine_test.h"
@@ -18,19 +19,27 @@ using Actors = EngineTest;
 // Where a built file defines a symbol, as an offset from its load address; 0 when it does not. The
 // registry is hidden inside the module, so only the symbol table finds it.
 std::uint64_t definition(const std::string& path, const std::string& symbol) {
-  std::ifstream file(path, std::ios::binary);
-  const std::string image{std::istreambuf_iterator<char>(file), {}};
-  if (image.size() < sizeof(Elf64_Ehdr)) return 0;
-  const auto& header = *reinterpret_cast<const Elf64_Ehdr*>(image.data());
-  const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header.e_shoff);
-  for (const Elf64_Shdr* table = sections; table != sections + header.e_shnum; ++table) {
+  const int file = open(path.c_str(), O_RDONLY);
+  struct stat status {};
+  if (file < 0 || fstat(file, &status) != 0 || status.st_size < static_cast<off_t>(sizeof(Elf64_Ehdr)))
+    return 0;
+  void* mapped = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file, 0);
+  close(file);
+  if (mapped == MAP_FAILED) return 0;
+  const char* image = static_cast<const char*>(mapped);
+  const auto& header = *reinterpret_cast<const Elf64_Ehdr*>(image);
+  const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image + header.e_shoff);
+  std::uint64_t found = 0;
+  for (const Elf64_Shdr* table = sections; table != sections + header.e_shnum && !found; ++table) {
     if (table->sh_type != SHT_SYMTAB) continue;
-    const char* names = image.data() + sections[table->sh_link].sh_offset;
-    const auto* first = reinterpret_cast<const Elf64_Sym*>(image.data() + table->sh_offset);
-    for (const Elf64_Sym* entry = first; entry != first + table->sh_size / sizeof(Elf64_Sym); ++entry)
-      if (entry->st_shndx != SHN_UNDEF && symbol == names + entry->st_name) return entry->st_value;
+    const char* names = image + sections[table->sh_link].sh_offset;
+    const auto* first = reinterpret_cast<const Elf64_Sym*>(image + table->sh_offset);
+    for (const Elf64_Sym* entry = first; entry != first + table->sh_size / sizeof(Elf64_Sym) && !found;
+         ++entry)
+      if (entry->st_shndx != SHN_UNDEF && symbol == names + entry->st_name) found = entry->st_value;
   }
-  return 0;
+  munmap(mapped, status.st_size);
+  return found;
 }
 
 const std::string kBuild = PELMORA_BUILD_DIR;
