@@ -163,7 +163,12 @@ bool writeFile(const std::string& path, std::string_view bytes) {
   const Descriptor folder(::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder) ::flock(folder.get(), LOCK_EX);
   const std::string draft = target + ".new";
-  const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
+  // Whatever stands at the draft's name is not ours to write into: a pipe would hold the open for ever, and a
+  // link would take the contents elsewhere and then itself into the file's place. A folder there stays, and
+  // fails the write.
+  ::unlink(draft.c_str());
+  const Descriptor file(
+      ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
   if (!file) return false;
   if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || std::rename(draft.c_str(), target.c_str()) != 0) {
     ::unlink(draft.c_str());

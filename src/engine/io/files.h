@@ -74,7 +74,8 @@ std::optional<std::string> readFile(const std::string& path);
 std::optional<std::string> linkTarget(const std::string& path);
 
 // Replaces the file in one step: a kill or a full disk leaves the old or the new contents. A symbolic link
-// stays one: its target is replaced, beside itself.
+// stays one: its target is replaced, beside itself. The draft is "<target>.new"; whatever else stands at that
+// name is removed first, and a folder there fails the write.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view bytes);
 

@@ -184,6 +184,47 @@ TEST_F(SettingsTest, WhatCannotBeOpenedIsNeitherMovedNorWrittenOver) {
   EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
 }
 
+TEST_F(SettingsTest, WhatStandsAtTheDraftsNameNeitherHoldsTheWriteNorReceivesIt) {
+  namespace fs = std::filesystem;
+  const std::string folder = engine::files().writableFolder();
+  const std::string draft = path + ".new";
+  const std::string pipe = folder + "pipe";
+  const std::string other = folder + "other.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_TRUE(engine::writeFile(other, "untouched"));
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    bool isSaved;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0); }, true},
+      {"a link to a file", [&] { fs::create_symlink(other, draft); }, true},
+      {"a link to a pipe", [&] { fs::create_symlink(pipe, draft); }, true},
+      {"a folder", [&] { fs::create_directory(draft); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Settings settings = reopened();
+    settings.setText("save", "old");
+    ASSERT_TRUE(settings.flush());
+    c.arrange();
+    settings.setText("save", "new");
+    {
+      const Deadline deadline(20, "the settings wait for a pipe at the draft's name");
+      EXPECT_EQ(settings.flush(), c.isSaved);
+    }
+    EXPECT_EQ(settings.canSave(), c.isSaved);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(reopened().text("save"), c.isSaved ? "new" : "old");
+    EXPECT_EQ(fs::exists(fs::symlink_status(draft)), !c.isSaved);
+
+    fs::remove(draft);
+    EXPECT_TRUE(settings.flush() && settings.canSave());
+  }
+  EXPECT_EQ(engine::readFile(other), "untouched");
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
 TEST_F(SettingsTest, ALinkStaysALinkAndItsTargetIsReplacedInItsOwnFolder) {
   namespace fs = std::filesystem;
   const std::string folder = engine::files().writableFolder();
