@@ -15,11 +15,13 @@
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub_journey.h"
 #include "screens/play/win_dialog.h"
+#include "services/android/ads_api.h"
 #include "services/hub.h"
 #include "support/deadline.h"
 #include "support/full_disk.h"
 #include "support/loopback.h"
 #include "support/refusals.h"
+#include "support/scripted_host.h"
 
 namespace {
 
@@ -130,15 +132,15 @@ TEST(HangingTimeServer, HoldsUpTheStartOnlyForAWhile) {
 
 class ReadOnlyFolder : public Adversity {
  protected:
-  ReadOnlyFolder() : Adversity(protectFolder) {}
+  explicit ReadOnlyFolder(const std::string& settings = R"({"userdata": "{\"m_nActiveStage\": 3}"})")
+      : Adversity([settings](Driver& game) { protectFolder(game, settings); }) {}
   ~ReadOnlyFolder() override { allowWriting(fs::perm_options::add); }
 
   static void allowWriting(fs::perm_options change) {
     fs::permissions(engine::files().writableFolder(), fs::perms::owner_write, change);
   }
-  static void protectFolder(Driver& game) {
+  static void protectFolder(Driver& game, const std::string& settings) {
     const std::string folder = engine::files().writableFolder();
-    const std::string settings = R"({"userdata": "{\"m_nActiveStage\": 3}"})";
     ASSERT_TRUE(engine::writeFile(folder + "settings.json", settings));
     allowWriting(fs::perm_options::remove);
     giveUpPrivileges();
@@ -154,6 +156,53 @@ TEST_F(ReadOnlyFolder, TheSaveIsLoadedAndThePlayerIsWarnedOnceBeforePlaying) {
   pressBack();
   winLevel();
   EXPECT_FALSE(warnsThatItCannotSave());
+}
+
+std::string settingsWithADamagedSave() {
+  Json::Value save;
+  save["data"] = "[3]";
+  save["version"] = 57;
+  Json::Value settings;
+  settings["userdata"] = engine::writeJson(save);
+  return engine::writeJson(settings);
+}
+
+// A phone's host runs a step on its own thread, frames after the game asked for it; this one runs them when
+// the test says so.
+class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
+ protected:
+  ReadOnlyFolderAndALateHost() : ReadOnlyFolder(settingsWithADamagedSave()) {
+    lateHost_.handle("runOnUIMainThread", [this](const engine::HostCall& call) {
+      waiting_.emplace_back(std::get<int>(call.arguments.at(0)), std::get<bool>(call.arguments.at(1)));
+      return engine::HostValue();
+    });
+  }
+
+  // The alerts that the waiting steps show.
+  std::vector<std::string> runWaitingSteps() {
+    for (const auto& [id, flag] : std::exchange(waiting_, {})) SORVEK_AdsApi::runStoredStep(id, flag);
+    std::vector<std::string> alerts;
+    for (const std::string& call : lateHost_.takeCalls()) {
+      if (call.rfind("showAlert(", 0) == 0) alerts.push_back(call);
+    }
+    return alerts;
+  }
+
+  static std::string alert(const char* textKey) {
+    return "showAlert(\"" + gameData().text(textKey) + "\", \"\", \"" + gameData().text("ad_alter_yes") +
+           "\", \"\")";
+  }
+
+  ScriptedHost lateHost_{&host()};
+  std::vector<std::pair<int, bool>> waiting_;
+};
+
+TEST_F(ReadOnlyFolderAndALateHost, ThePlayerIsToldOnceEachOfTheDamageAndThatNothingCanBeSaved) {
+  ASSERT_TRUE(saveRecord().hasKeptDamagedCopy());
+  leaveDialogs();
+  EXPECT_THAT(runWaitingSteps(), testing::UnorderedElementsAre(alert("damaged_save"), alert("cannot_save")));
+  for (int frame = 0; frame < 10; ++frame) step();
+  EXPECT_THAT(runWaitingSteps(), testing::IsEmpty());
 }
 
 // What lies in the place of the settings before the start, and what has to be found there afterwards.

@@ -11,10 +11,7 @@ namespace screens {
 namespace {
 
 void tell(const std::string& textKey) {
-  const auto alert = [text = gameData().text(textKey), button = gameData().text("ad_alter_yes")](bool) {
-    SORVEK_AdsApi::showAlert(text, {}, button, {});
-  };
-  SORVEK_AdsApi::SXAWRD_runLsardndOnUIMainThread(SORVEK_AdsApi::kAlertStep, alert, false);
+  SORVEK_AdsApi::showAlertOnUIMainThread(gameData().text(textKey), {}, gameData().text("ad_alter_yes"), {});
 }
 
 }  // namespace

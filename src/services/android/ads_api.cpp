@@ -70,10 +70,24 @@ void SORVEK_AdsApi::SXAWRD_runLsardndOnUIMainThread(int id, Step step, bool flag
   kAds.call("runOnUIMainThread", id, flag);
 }
 
+void SORVEK_AdsApi::showAlertOnUIMainThread(const std::string& title, const std::string& message,
+                                            const std::string& firstButton, const std::string& secondButton) {
+  int id = 0;
+  {
+    const std::lock_guard lock(stepsMutex_);
+    id = nextAlertStep_++;
+  }
+  SXAWRD_runLsardndOnUIMainThread(
+      id, [=](bool) { showAlert(title, message, firstButton, secondButton); }, false);
+}
+
 void SORVEK_AdsApi::runStoredStep(int id, bool flag) {
   std::unique_lock lock(stepsMutex_);
   const auto found = g_mapOnMainUICallbacks.find(id);
-  const Step step = found == g_mapOnMainUICallbacks.end() ? Step() : found->second;
+  if (found == g_mapOnMainUICallbacks.end()) return;
+  const Step step = found->second;
+  // An alert's id is never asked for again.
+  if (id >= kFirstAlertStep) g_mapOnMainUICallbacks.erase(found);
   lock.unlock();
   if (step) step(flag);
 }

@@ -21,10 +21,15 @@ class SORVEK_AdsApi {
 
   static constexpr int kRewardVideoStep = 0;
   static constexpr int kInterstitialStep = 1;
-  static constexpr int kAlertStep = 2;
+  // Alerts take the ids from here up, one each, as the host may run a step frames after it was asked to.
+  static constexpr int kFirstAlertStep = 2;
 
   // Keeps the step, in place of the last one of that id, and asks the host to call runStoredStep.
   static void SXAWRD_runLsardndOnUIMainThread(int id, Step step, bool flag);
+  // Has the host show an alert on its UI thread, under an id of its own, so that it takes the place of no
+  // other alert that still waits there. The step is let go once it has run.
+  static void showAlertOnUIMainThread(const std::string& title, const std::string& message,
+                                      const std::string& firstButton, const std::string& secondButton);
   static void runStoredStep(int id, bool flag);
 
   // From then on, every frame looks for a parked result, and a result is awaited. Game thread only.
@@ -62,6 +67,7 @@ class SORVEK_AdsApi {
  private:
   static inline std::mutex stepsMutex_;
   static inline std::map<int, Step> g_mapOnMainUICallbacks;
+  static inline int nextAlertStep_ = kFirstAlertStep;  // guarded by stepsMutex_
   static inline engine::Node* g_pTimerNode = nullptr;  // kept until the process ends
   static inline std::atomic<bool> m_bIsHavaVedioOver{false};
   static inline std::atomic<bool> m_bIsHavaReward{false};
