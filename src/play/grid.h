@@ -12,6 +12,8 @@ inline constexpr int kGridLayers = 7;
 inline constexpr int kGridRows = 20;
 inline constexpr int kGridColumns = 18;
 inline constexpr int kGridCells = kGridLayers * kGridRows * kGridColumns;
+// No tile is low enough to have its base in row 0, so the build reads no anchor there.
+inline constexpr int kFirstAnchorRow = 1;
 
 // How far each layer is drawn from the one below, in design points.
 inline constexpr engine::Vec2 kLayerShift{-15, 15};

@@ -56,7 +56,7 @@ void prepareOverlays(SORVEK_BoxInfo* node) {
 void SORVEK_GamePlay::SXAWRD_initLsardndMahjong() {
   if (m_pUIGamePlay) m_pUIGamePlay->SXAWRD_initLsardndScoreStar(m_arrStarScore);
   for (int layer = 0; layer < kGridLayers; ++layer) {
-    for (int row = 1; row < kGridRows; ++row) {  // no tile is low enough to have its base in row 0
+    for (int row = kFirstAnchorRow; row < kGridRows; ++row) {
       for (int column = 0; column < kGridColumns; ++column) buildTile({column, row, layer});
     }
   }

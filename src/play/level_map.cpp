@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "data/map_reader.h"
 #include "engine/io/log.h"
@@ -52,12 +54,30 @@ struct Code {
   int number = 0;
 };
 
+struct TileKind {
+  SORVEK_BOX_TYPE kind;
+  int card;
+};
+
 // A code whose number no tile or overlay could have reads as no code.
 Code parseCode(const std::string& text) {
   constexpr int kLargestNumber = 9999;
   if (text.empty()) return {};
   const int number = Strings::SXAWRD_toLsardndInt(text.substr(1));
   return number >= 0 && number <= kLargestNumber ? Code{text[0], number} : Code{};
+}
+
+// The kind and card of the tile a tile code makes; nothing for a code that makes none.
+std::optional<TileKind> tileKindOf(const std::string& code) {
+  const auto [letter, number] = parseCode(code);
+  if (letter == 'B') return TileKind{BOX_TYPE_GENERAL, Card::GroupBase + number};
+  if (letter != 'A') return std::nullopt;
+  if (number <= Card::Flowers || number == Card::Animal || number == Card::Bomb) {
+    return TileKind{BOX_TYPE_GENERAL, number};
+  }
+  const auto special = kSpecialTiles.find(number);
+  if (special == kSpecialTiles.end()) return std::nullopt;
+  return TileKind{special->second, number};
 }
 
 // Stores the layer's codes by cell index; false at a tile number that has no code.
@@ -75,7 +95,22 @@ bool readLayer(const SORVEK_TileLayer& layer, int number, const std::map<int, st
   return true;
 }
 
+// Every layer's codes at the cells its number gives it, tile layers into `tiles` and the others into
+// `overlays`; false at a tile number that has no code.
+bool readCells(const SORVEK_MapReader& map, CellCodes& tiles, CellCodes& overlays) {
+  for (const SORVEK_TileLayer& layer : map.SXAWRD_getLsardndTileLayers()) {
+    const bool holdsTiles = Strings::SXAWRD_isLsardndContain(layer.name, "Layer");
+    const int number = Strings::SXAWRD_toLsardndInt(
+        Strings::SXAWRD_removeLsardndString(layer.name, holdsTiles ? "Layer" : "Buffer"));
+    if (!readLayer(layer, number, map.SXAWRD_getLsardndTileProperties(), holdsTiles ? tiles : overlays))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool play::makesTile(const std::string& code) { return tileKindOf(code).has_value(); }
 
 bool play::isMapBuildable(const std::string& fileName) {
   SORVEK_MapReader map;
@@ -83,15 +118,15 @@ bool play::isMapBuildable(const std::string& fileName) {
     engine::reportMissing("map", fileName);
     return false;
   }
-  // Every layer read as the first one: only whether the cells name anything matters here.
-  CellCodes tiles;
-  CellCodes overlays;
-  for (const SORVEK_TileLayer& layer : map.SXAWRD_getLsardndTileLayers()) {
-    const bool holdsTiles = Strings::SXAWRD_isLsardndContain(layer.name, "Layer");
-    if (!readLayer(layer, 1, map.SXAWRD_getLsardndTileProperties(), holdsTiles ? tiles : overlays))
-      return false;
+  const auto tiles = std::make_unique<CellCodes>();
+  const auto overlays = std::make_unique<CellCodes>();
+  if (!readCells(map, *tiles, *overlays)) return false;
+  for (int index = 0; index < play::kGridCells; ++index) {
+    if (index / play::kGridColumns % play::kGridRows >= play::kFirstAnchorRow &&
+        play::makesTile((*tiles)[index]))
+      return true;
   }
-  return std::any_of(tiles.begin(), tiles.end(), [](const std::string& code) { return !code.empty(); });
+  return false;
 }
 
 void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
@@ -102,15 +137,7 @@ void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
   }
 
   readTargets(map.SXAWRD_getLsardndLevelDest());
-  for (const SORVEK_TileLayer& layer : map.SXAWRD_getLsardndTileLayers()) {
-    const bool holdsTiles = Strings::SXAWRD_isLsardndContain(layer.name, "Layer");
-    const int number = Strings::SXAWRD_toLsardndInt(
-        Strings::SXAWRD_removeLsardndString(layer.name, holdsTiles ? "Layer" : "Buffer"));
-    if (!readLayer(layer, number, map.SXAWRD_getLsardndTileProperties(),
-                   holdsTiles ? m_sLayerValues : m_sBufferValues)) {
-      return showMapError("Title sets must be export!!!");
-    }
-  }
+  if (!readCells(map, m_sLayerValues, m_sBufferValues)) return showMapError("Title sets must be export!!!");
   readStarScores(map.SXAWRD_getLsardndStarScore());
   SXAWRD_initLsardndMahjong();
 }
@@ -144,15 +171,8 @@ void SORVEK_GamePlay::readStarScores(const std::string& property) {
 }
 
 SORVEK_BaseBox* SORVEK_GamePlay::SXAWRD_buildLsardndMahjong(const std::string& code) {
-  const auto [letter, number] = parseCode(code);
-  if (letter == 'B') return SORVEK_BaseBox::SXAWRD_createLsardnd(BOX_TYPE_GENERAL, Card::GroupBase + number);
-  if (letter != 'A') return nullptr;
-  if (number <= Card::Flowers || number == Card::Animal || number == Card::Bomb) {
-    return SORVEK_BaseBox::SXAWRD_createLsardnd(BOX_TYPE_GENERAL, number);
-  }
-  const auto special = kSpecialTiles.find(number);
-  return special == kSpecialTiles.end() ? nullptr
-                                        : SORVEK_BaseBox::SXAWRD_createLsardnd(special->second, number);
+  const auto tile = tileKindOf(code);
+  return tile ? SORVEK_BaseBox::SXAWRD_createLsardnd(tile->kind, tile->card) : nullptr;
 }
 
 SORVEK_BaseBuffer* SORVEK_GamePlay::SXAWRD_buildLsardndBuffer(const std::string& code) {

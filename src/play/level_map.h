@@ -4,9 +4,12 @@
 
 namespace play {
 
-// Whether the level map reads and names a tile for each of its cells, and holds a tile at all: a map that
-// fails here would build an empty board. Tells nobody; a missing or unreadable file is noted as a missing
-// resource.
+// Whether a tile code ("A7", "B3") makes a tile on the board.
+bool makesTile(const std::string& code);
+
+// Whether the board built from the level map would hold a tile: the map reads, names a code for each of
+// its cells, and anchors a code that makes a tile where the build looks for one. Tells nobody; a missing
+// or unreadable file is noted as a missing resource.
 bool isMapBuildable(const std::string& fileName);
 
 }  // namespace play

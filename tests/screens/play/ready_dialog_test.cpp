@@ -39,6 +39,15 @@ class Ready : public Journey {
 
 TEST_F(Ready, ALevelWhoseMapCannotBeBuiltIsToldOfAndCostsNothing) {
   const std::string whole = MapFile({{"A1 A1"}}).text();
+  const auto renamed = [&](const char* name) {
+    std::string text = whole;
+    return text.replace(text.find("'Layer1'"), 8, name);
+  };
+  const std::string rowZero =
+      "<map><tileset firstgid='1'><tile id='0'><properties>"
+      "<property name='CardValue' value='A1'/></properties></tile></tileset>"
+      "<layer name='Layer1' width='2' height='2'><data encoding='csv'>1,1,0,0</data>"
+      "</layer></map>";
   const std::string layer =
       R"(<layer name="Layer1" width="2" height="2"><data encoding="csv">0,0,0,%s</data></layer>)";
   const auto map = [&](const char* cell) {
@@ -53,6 +62,10 @@ TEST_F(Ready, ALevelWhoseMapCannotBeBuiltIsToldOfAndCostsNothing) {
       {"a file cut short", whole.substr(0, whole.size() / 2)},
       {"a tile number without a code", map("7")},
       {"no tile at all", map("0")},
+      {"codes that make no tile", MapFile({{"X1 A77"}}).text()},
+      {"a tile layer without its number", renamed("'Layer'")},
+      {"a tile layer beyond the grid", renamed("'Layer9'")},
+      {"tiles only in the row that holds no anchor", rowZero},
   };
   saveRecord().SXAWRD_addLsardndFreeCount(1);
   const auto stocks = [] {
