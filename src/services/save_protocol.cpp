@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 #include "engine/io/json.h"
 #include "engine/io/log.h"
@@ -45,9 +47,6 @@ Copy unpack(const std::string& stored) {
 }
 
 bool isNumbered(const Copy& copy) { return copy.kind != Copy::Kind::Unnumbered; }
-bool isTrusted(const Copy& copy) {
-  return isNumbered(copy) && copy.kind != Copy::Kind::Damaged && copy.version >= 0;
-}
 
 std::string envelopeOf(int version, const std::string& text) {
   Json::Value envelope;
@@ -70,14 +69,16 @@ void Kesto_SavaDataListener::SXAWRD_initLsardndSavaData() {
   SXAWRD_getLsardndLocalData();
 
   const bool neverPlayed = m_nNetVersion <= 0 && m_sNetData.empty() && m_nLocalVersion <= 0 &&
-                           m_sLocalData.empty() && !localCopyDamaged_;
+                           m_sLocalData.empty() && local_.fit != Fit::Unreadable;
   if (neverPlayed && !Kesto_CommonInfo::isAnonymous()) SXAWRD_setLsardndLocalToDefault();
 }
 
 void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   SXAWRD_initLsardndSavaData();
+  judge(Side::Local);
+  judge(Side::Cloud);
   const Side adopted = adoptOneCopy();
-  keepDamagedCopiesAside(adopted);
+  keepAsideWhatIsWrittenOver(adopted);
 
   // Counting on from an unreadable cloud copy lets the next saves outrank it.
   m_nCurrentVersion = std::max(m_nLocalVersion, m_nNetVersion);
@@ -90,66 +91,72 @@ void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   }
 }
 
-// The copy with the higher version goes first, the cloud's on a tie. A copy without a text, or with
-// one that is no record, never goes at all; one without a version number goes after one with any.
-// A copy that the object cannot read gives way to the other one, and that to a fresh record.
-Kesto_SavaDataListener::Side Kesto_SavaDataListener::adoptOneCopy() {
-  local_.soundness = m_sLocalData.empty() ? Soundness::Whole : soundnessOf(m_sLocalData);
-  cloud_.soundness = m_sNetData.empty() ? Soundness::Whole : soundnessOf(m_sNetData);
-  const auto counts = [](const std::string& text, const Reading& reading) {
-    return !text.empty() && reading.soundness != Soundness::NotARecord;
+void Kesto_SavaDataListener::judge(Side side) {
+  const std::string& text = side == Side::Local ? m_sLocalData : m_sNetData;
+  if (text.empty()) return;
+  static constexpr Fit kFitOf[] = {Fit::Whole, Fit::InPart, Fit::Unreadable};  // by Soundness
+  found(side).fit = kFitOf[static_cast<int>(soundnessOf(text))];
+  if (side == Side::Local && local_.fit == Fit::Unreadable) setLocalCopyAside();
+}
+
+// A copy read in whole goes before one read in part, one with a version number before one without, and
+// the higher version first. The cloud's goes first on a tie.
+bool Kesto_SavaDataListener::ranksAbove(Side side, Side other) const {
+  const Found &a = found(side), &b = found(other);
+  const auto rank = [this](Side s, const Found& f) {
+    return std::make_tuple(f.fit, f.numbered, versionOf(s));
   };
-  if (!m_sLocalData.empty() && !counts(m_sLocalData, local_)) {
-    local_.refused = true;
-    setLocalCopyAside();
-  }
-  const bool localCounts = counts(m_sLocalData, local_), cloudCounts = counts(m_sNetData, cloud_);
-  const bool cloudFirst =
-      cloudCounts &&
-      (!localCounts ||
-       (cloud_.numbered != local_.numbered ? cloud_.numbered : m_nNetVersion >= m_nLocalVersion));
-  for (const Side side : {cloudFirst ? Side::Cloud : Side::Local, cloudFirst ? Side::Local : Side::Cloud}) {
-    if ((side == Side::Local ? localCounts : cloudCounts) && tryCopy(side)) return side;
+  return rank(side, a) > rank(other, b) || (side == Side::Cloud && rank(side, a) == rank(other, b));
+}
+
+// A copy that the object refuses gives way to the other one, and that to a fresh record.
+Kesto_SavaDataListener::Side Kesto_SavaDataListener::adoptOneCopy() {
+  const Side first = ranksAbove(Side::Cloud, Side::Local) ? Side::Cloud : Side::Local;
+  const Side second = first == Side::Cloud ? Side::Local : Side::Cloud;
+  for (const Side side : {first, second}) {
+    if (found(side).fit >= Fit::InPart && tryCopy(side)) return side;
   }
   return Side::None;
 }
 
 bool Kesto_SavaDataListener::tryCopy(Side side) {
-  Reading& reading = side == Side::Local ? local_ : cloud_;
   if (SXAWRD_setLsardndDataWithJson(side == Side::Local ? m_sLocalData : m_sNetData)) return true;
-  reading.refused = true;
+  found(side).fit = Fit::Unreadable;
   if (side == Side::Local) setLocalCopyAside();
   return false;
 }
 
-// Whatever the load found damaged, and did not take in whole, is kept before anything is saved over it.
-void Kesto_SavaDataListener::keepDamagedCopiesAside(Side adopted) {
+// Before anything is saved over a copy, it is kept aside unless it was taken in whole or is merely older.
+// The player hears only of copies that could not be read in whole; one whose version cannot be trusted,
+// or that was stored in another form, is kept without a word.
+void Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(Side adopted) {
   for (const Side side : {Side::Local, Side::Cloud}) {
-    const Reading& reading = side == Side::Local ? local_ : cloud_;
-    const bool takenInWhole = side == adopted && reading.soundness == Soundness::Whole;
-    const bool damaged = !reading.trusted || reading.refused || reading.soundness != Soundness::Whole;
-    if (damaged && !takenInWhole) keepAside(reading.stored);
+    const Found& copy = found(side);
+    const bool damaged = copy.fit == Fit::Unreadable || copy.fit == Fit::InPart;
+    const bool doubtfulVersion = !copy.numbered || versionOf(side) < 0;
+    const bool quietly =
+        copy.fit == Fit::Whole && (!copy.storedAsText || (side != adopted && doubtfulVersion));
+    if (damaged || quietly) keptDamagedCopy_ |= keepAside(copy.stored) && damaged;
   }
 }
 
-void Kesto_SavaDataListener::keepAside(const std::string& stored) {
-  if (stored.empty()) return;
+// True when the text was written to the disk under a key of its own; false also when it was kept before.
+bool Kesto_SavaDataListener::keepAside(const std::string& stored) {
+  if (stored.empty()) return false;
   engine::Settings& settings = engine::settings();
   const std::string stem = Kesto_CommonInfo::m_sUserId + "_damaged";
   std::string key = stem;
   for (int copy = 2; settings.text(key, stored) != stored; ++copy) key = stem + std::to_string(copy);
-  if (settings.contains(key)) return;
+  if (settings.contains(key)) return false;
   settings.setText(key, stored);
-  settings.flush();
-  keptDamagedCopy_ = true;
-  engine::logText("A saved game cannot be read in whole; it is kept in the settings under " + key);
+  if (!settings.flush()) return false;
+  engine::logText("A saved game is kept in the settings under " + key + " before anything is saved over it");
+  return true;
 }
 
 void Kesto_SavaDataListener::setLocalCopyAside() {
-  keepAside(local_.stored);
-  localCopyDamaged_ = true;
+  local_.fit = Fit::Unreadable;
   m_nLocalVersion = 0;
-  m_nCurrentVersion = std::max(m_nCurrentVersion, m_nLocalVersion);
   m_sLocalData.clear();
 }
 
@@ -178,10 +185,16 @@ bool Kesto_SavaDataListener::SXAWRD_savaLsardndLocalData(int version, const std:
   return settings.flush();
 }
 
+// A local copy stored as an object rather than as a text is read only when it is a plain envelope.
 bool Kesto_SavaDataListener::SXAWRD_getLsardndLocalData() {
-  const std::string stored = engine::settings().text(Kesto_CommonInfo::m_sUserId);
-  const Copy copy = unpack(stored);
-  local_ = {stored, isNumbered(copy), isTrusted(copy)};
+  const engine::Settings& settings = engine::settings();
+  const std::string& key = Kesto_CommonInfo::m_sUserId;
+  const std::optional<std::string> other = settings.contains(key) ? std::nullopt : settings.nonText(key);
+  const std::string stored = other.value_or(settings.text(key));
+  Copy copy = unpack(stored);
+  if (other && copy.kind != Copy::Kind::Envelope) copy = {Copy::Kind::Damaged, 0, {}};
+  local_ = {stored, copy.kind == Copy::Kind::Damaged ? Fit::Unreadable : Fit::NoText, isNumbered(copy),
+            !other};
   m_nLocalVersion = copy.kind == Copy::Kind::Bare ? kBareRecordVersion : copy.version;
   m_sLocalData = copy.text;
   if (copy.kind == Copy::Kind::Damaged) setLocalCopyAside();
@@ -191,7 +204,7 @@ bool Kesto_SavaDataListener::SXAWRD_getLsardndLocalData() {
 // The anonymous player's copy stays where it is, so there is nothing of it to keep aside.
 void Kesto_SavaDataListener::SXAWRD_setLsardndLocalToDefault() {
   const Copy copy = unpack(engine::settings().text(Kesto_CommonInfo::m_sDefaultUserID));
-  local_ = {{}, isNumbered(copy), isTrusted(copy)};
+  local_ = {{}, Fit::NoText, isNumbered(copy)};
   m_nLocalVersion = copy.version;
   m_sLocalData = copy.text;
 }
@@ -212,11 +225,12 @@ void Kesto_SavaDataListener::SXAWRD_setLsardndNetData(const std::string& envelop
   m_nNetVersion = std::max(m_nNetVersion, 0);
 }
 
+// A record without an envelope is older than any cloud copy, and none is taken for one.
 bool Kesto_SavaDataListener::readCloudEnvelope(const std::string& stored) {
   const Copy copy = unpack(stored);
   const bool hasText = copy.kind == Copy::Kind::Envelope || copy.kind == Copy::Kind::Unnumbered;
-  // A record without an envelope is older than any cloud copy, and none is taken for one.
-  cloud_ = {stored, isNumbered(copy), isTrusted(copy) && copy.kind != Copy::Kind::Bare};
+  const bool damaged = copy.kind == Copy::Kind::Damaged || copy.kind == Copy::Kind::Bare;
+  cloud_ = {stored, damaged ? Fit::Unreadable : Fit::NoText, isNumbered(copy)};
   m_nNetVersion = copy.version;
   m_sNetData = hasText ? copy.text : std::string();
   return copy.kind == Copy::Kind::Envelope;

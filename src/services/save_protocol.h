@@ -25,11 +25,13 @@ class Kesto_SavaDataListener {
   virtual bool SXAWRD_setLsardndDataWithJson(std::string text) = 0;
 
   // How much of a stored save text the object would take in. A copy that is no record is never
-  // adopted, and one that is not taken in whole is kept aside before anything is saved over it.
+  // adopted, a whole one goes before one read in part, and one that is not taken in whole is kept aside
+  // before anything is saved over it.
   enum class Soundness { Whole, PartlyRead, NotARecord };
   virtual Soundness soundnessOf(const std::string& /*text*/) { return Soundness::Whole; }
 
-  // Whether the load kept a damaged copy aside that had not been kept before.
+  // Whether the load kept aside, on the disk, a copy that could not be read in whole and had not been
+  // kept before.
   bool hasKeptDamagedCopy() const { return keptDamagedCopy_; }
 
   virtual bool SXAWRD_getLsardndIsLoginSuc() { return m_bIsLoginSuc; }
@@ -57,25 +59,31 @@ class Kesto_SavaDataListener {
   bool m_bIsLoginSuc = false;
 
  private:
+  // How much of a copy the object takes in, worst first. A copy with no text, or one that cannot be
+  // read, is never adopted.
+  enum class Fit { NoText, Unreadable, InPart, Whole };
   // What the load knows of one copy besides its version and text.
-  struct Reading {
-    std::string stored;    // the text as it was found, to be kept aside
-    bool numbered = true;  // the version is a whole number
-    bool trusted = true;   // the envelope is whole and its version not below zero
-    bool refused = false;  // the object would not take its text in
-    Soundness soundness = Soundness::Whole;
+  struct Found {
+    std::string stored;     // the text as it was found, to be kept aside
+    Fit fit = Fit::NoText;  // as far as known before it is applied
+    bool numbered = true;   // the version is a whole number
+    bool storedAsText = true;
   };
   enum class Side { None, Local, Cloud };
 
   bool readCloudEnvelope(const std::string& stored);
+  void judge(Side side);
+  bool ranksAbove(Side side, Side other) const;
   Side adoptOneCopy();
   bool tryCopy(Side side);
-  void keepDamagedCopiesAside(Side adopted);
-  void keepAside(const std::string& stored);
+  void keepAsideWhatIsWrittenOver(Side adopted);
+  bool keepAside(const std::string& stored);
   void setLocalCopyAside();
+  Found& found(Side side) { return side == Side::Local ? local_ : cloud_; }
+  const Found& found(Side side) const { return side == Side::Local ? local_ : cloud_; }
+  int versionOf(Side side) const { return side == Side::Local ? m_nLocalVersion : m_nNetVersion; }
 
-  Reading local_, cloud_;
-  bool localCopyDamaged_ = false;
+  Found local_, cloud_;
   bool keptDamagedCopy_ = false;
 };
 

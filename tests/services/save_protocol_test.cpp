@@ -1,4 +1,5 @@
 #include <climits>
+#include <optional>
 
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
@@ -160,6 +161,17 @@ TEST_F(SaveProtocol, EachDamagedTextIsKeptOnce) {
   }
   EXPECT_EQ(settings().text("userdata_damaged"), "{first");
   EXPECT_EQ(settings().text("userdata_damaged2"), "{second");
+}
+
+TEST_F(SaveProtocol, TellsOfAKeptCopyOnlyWhenItReachedTheDisk) {
+  for (const bool diskFull : {true, false}) {
+    settings().setText("userdata", diskFull ? "{first" : "{second");
+    std::optional<FullDisk> full;
+    if (diskFull) full.emplace();
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.hasKeptDamagedCopy(), !diskFull);
+  }
 }
 
 TEST_F(SaveProtocol, SavingGoesOnAtTheHighestVersion) {

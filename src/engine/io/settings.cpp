@@ -86,6 +86,11 @@ std::string Settings::text(const std::string& key, const std::string& fallback) 
   return found == values_.end() ? fallback : found->second;
 }
 
+std::optional<std::string> Settings::nonText(const std::string& key) const {
+  if (!others_.isObject() || !others_.isMember(key)) return std::nullopt;
+  return writeJson(others_[key]);
+}
+
 bool Settings::flag(const std::string& key, bool fallback) const {
   return contains(key) ? text(key) == "true" : fallback;
 }

@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,8 @@ class Settings {
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
   std::string text(const std::string& key, const std::string& fallback = {}) const;
+  // The compact JSON of an entry that the file holds under the key as something other than a text.
+  std::optional<std::string> nonText(const std::string& key) const;
   bool flag(const std::string& key, bool fallback = false) const;
   void setText(const std::string& key, const std::string& value);
   void setFlag(const std::string& key, bool value);

@@ -28,12 +28,15 @@ std::string recordAt(int level) {
   return R"({"m_nActiveStage":)" + std::to_string(level) + R"(,"m_nCurrentCoin":2500})";
 }
 
-// Either copy may be missing; the one kept aside is named by the text that it was stored as.
+// Either copy may be missing; the one kept aside is named by the text that it was stored as. The local
+// copy is stored in the settings as it stands, a text or any other value.
 struct Start {
   const char* name;
-  std::string local, cloud;
+  Json::Value local;
+  std::string cloud;
   int level, coins;
   std::string keptAside;
+  bool keptQuietly = false;  // a copy that was read in whole is kept without a word
 };
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
@@ -64,7 +67,7 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
   const Start& start = GetParam();
   const std::string folder = engine::files().writableFolder();
   Json::Value settings(Json::objectValue);
-  if (!start.local.empty()) settings[kUser] = start.local;
+  if (start.local != "") settings[kUser] = start.local;
   ASSERT_TRUE(engine::writeFile(folder + "settings.json", engine::writeJson(settings)));
   if (!start.cloud.empty()) {
     ASSERT_TRUE(engine::writeFile(folder + "cloud_" + kUser + ".json", start.cloud));
@@ -78,7 +81,7 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
       << "on the disk before anything is saved over it";
 
   const bool told = game_.stepUntil([this] { return tellsOfDamage(); }, 3);
-  EXPECT_EQ(told, !start.keptAside.empty());
+  EXPECT_EQ(told, !start.keptAside.empty() && !start.keptQuietly);
   if (told) {
     game_.pressKey(engine::Key::Back);
     EXPECT_FALSE(game_.stepUntil([this] { return tellsOfDamage(); }, 2)) << "told once";
@@ -94,6 +97,14 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
 }
 
 const std::string kCutShort = R"({"m_nActiveStage":9,"m_nCur)";
+const std::string kLevelAsText = R"({"m_nActiveStage":"9","m_nCurrentCoin":2500})";
+
+Json::Value envelopeObject(int level, int version) {
+  Json::Value envelope;
+  envelope["data"] = recordAt(level);
+  envelope["version"] = version;
+  return envelope;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, DamagedSave,
@@ -114,7 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                           envelope(kCutShort, 80)},
                     Start{"NewerCloudWithoutText", envelope(recordAt(7), 57), envelope("", 80), 7, 2500, ""},
                     Start{"NewerLocalAnArrayOlderCloud", envelope("[7]", 80), envelope(recordAt(9), 40), 9,
-                          2500, envelope("[7]", 80)}),
+                          2500, envelope("[7]", 80)},
+                    Start{"NewerCloudReadInPart", envelope(recordAt(7), 57), envelope(kLevelAsText, 80), 7,
+                          2500, envelope(kLevelAsText, 80)},
+                    Start{"NewerLocalReadInPart", envelope(kLevelAsText, 80), envelope(recordAt(7), 57), 7,
+                          2500, envelope(kLevelAsText, 80)},
+                    Start{"OlderCloudBelowZero", envelope(recordAt(7), 57), envelope(recordAt(9), -3), 7,
+                          2500, envelope(recordAt(9), -3), true},
+                    Start{"LocalStoredAsAnEnvelopeObject", envelopeObject(150, 57), "", 150, 2500,
+                          engine::writeJson(envelopeObject(150, 57)), true},
+                    Start{"LocalStoredAsANumber", 150, "", 1, 10000, "150\n"},
+                    Start{"LocalStoredAsAHalfEnvelope", Json::Value(Json::objectValue),
+                          envelope(recordAt(9), 40), 9, 2500, "{}\n"}),
     testing::PrintToStringParamName());
 
 }  // namespace
