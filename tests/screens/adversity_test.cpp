@@ -197,10 +197,12 @@ class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
   std::vector<std::pair<int, bool>> waiting_;
 };
 
-TEST_F(ReadOnlyFolderAndALateHost, ThePlayerIsToldOnceEachOfTheDamageAndThatNothingCanBeSaved) {
-  ASSERT_TRUE(saveRecord().hasKeptDamagedCopy());
+// No copy of the damaged save can be kept in a folder that cannot be written, so none is claimed; the save
+// itself stays where it is, since nothing is saved over it.
+TEST_F(ReadOnlyFolderAndALateHost, ThePlayerIsToldOnceThatNothingCanBeSavedAndOfNoCopyKept) {
+  ASSERT_FALSE(saveRecord().hasKeptDamagedCopy());
   leaveDialogs();
-  EXPECT_THAT(runWaitingSteps(), testing::UnorderedElementsAre(alert("damaged_save"), alert("cannot_save")));
+  EXPECT_THAT(runWaitingSteps(), testing::ElementsAre(alert("cannot_save")));
   for (int frame = 0; frame < 10; ++frame) step();
   EXPECT_THAT(runWaitingSteps(), testing::IsEmpty());
 }
