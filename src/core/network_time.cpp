@@ -64,7 +64,7 @@ std::optional<int64_t> parseDate(std::string text) {
   const Kesto_MyTime nextMonth(*year, *month + 1, 1);
   if (stated.SXAWRD_getLsardndDayToOrigin() >= nextMonth.SXAWRD_getLsardndDayToOrigin()) return std::nullopt;
   const int64_t stamp = stated.SXAWRD_toLsardndTimestamp();
-  if (stamp < Kesto_TimeTools::kEarliestNetworkTime) return std::nullopt;
+  if (stamp < Kesto_TimeTools::g_nEarliestNetTime) return std::nullopt;
   return stamp;
 }
 

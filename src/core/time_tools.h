@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -61,13 +62,11 @@ class Kesto_TimeTools {
   static void SXAWRD_sendLsardndAsynNetTime(const std::string& url, NetTimeCallback done);
   static void SXAWRD_getLsardndNetTimeCallback(engine::HttpClient* client, engine::HttpResponse* response);
 
-  // No server can rightly tell a date before this version of the game was made: such a date is as
-  // unusable as a malformed one. Raised with each release; a constant, so that builds stay the same.
-  static constexpr int64_t kEarliestNetworkTime = 1780272000000;  // 2026-06-01 00:00 UTC
-
   // Settings: the two sites that are asked for the time.
   static inline std::string g_sNetTimeUrl = "https://www.debian.org/";
   static inline std::string g_sNetTimeFallbackUrl = "https://www.kernel.org/";
+  // A server's date before this one is as unusable as a malformed one. No floor unless one is set.
+  static inline int64_t g_nEarliestNetTime = std::numeric_limits<int64_t>::min();
 
   // The network clock minus the device clock in milliseconds; 0 until a measurement succeeds.
   static inline std::atomic<int64_t> g_nTimeDiffent{0};

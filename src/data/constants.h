@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // One cell of the board's grid, in design points. An ordinary tile covers two by two cells.
@@ -61,6 +62,9 @@ class SORVEK_CommonData {
   static constexpr float m_nGetTimeRewardIntervals = 7200;  // period of the timed reward
   static constexpr int m_nGetTimeCoinCount = 1000;          // its coins
   static constexpr int m_nGetTimeFreeCount = 5;             // its free starts
+  // The date of this version of the game, raised with each release: no time server can rightly tell an
+  // earlier one. A constant, so that builds stay the same.
+  static constexpr std::int64_t m_nEarliestNetTime = 1780272000000;  // 2026-06-01 00:00 UTC
 
   // Level files: the pattern takes the level number and the extension.
   static constexpr const char* m_sLevelName = "SK_%.3d%s";

@@ -29,9 +29,17 @@ bool isToday(std::int64_t time) { return counting::isSameDay(time, now()); }
 // only have been left by a wrong clock, and counts as never stored (0); a later start is taken as now,
 // so that no countdown lasts longer than its full length.
 std::int64_t countdownStart(std::int64_t stored) {
-  constexpr double kSecondsPerDay = 24 * 60 * 60;
-  if (counting::secondsBetween(now(), stored) > kSecondsPerDay) return 0;
+  if (stored > now() + Vantor::kMillisecondsPerDay) return 0;
   return std::min(stored, now());
+}
+
+// The chest's longest countdown is the one after each timed reward; a stored full length beyond it, or
+// none at all, cannot have been written by the game.
+static_assert(kFreshCountdown <= Common::m_nGetTimeRewardIntervals &&
+              kUndatedCountdown <= Common::m_nGetTimeRewardIntervals &&
+              kDeveloperCountdown <= Common::m_nGetTimeRewardIntervals);
+bool isChestLength(float seconds) {
+  return std::isfinite(seconds) && seconds > 0 && seconds <= Common::m_nGetTimeRewardIntervals;
 }
 
 void countDown(float& timer, float seconds, const char* eventAtZero) {
@@ -130,7 +138,7 @@ void SORVEK_UserData::startCountdown(float seconds) {
 
 void SORVEK_UserData::resumeCountdown() {
   m_nGetTimeRewardTime = countdownStart(m_nGetTimeRewardTime);
-  if (m_nGetTimeRewardTime <= 0) {
+  if (m_nGetTimeRewardTime <= 0 || !isChestLength(m_fMaxGetTimeRewardCountDown)) {
     startCountdown(Common::m_bIsDebug ? kDeveloperCountdown : kUndatedCountdown);
     return;
   }

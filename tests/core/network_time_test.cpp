@@ -70,11 +70,22 @@ TEST_F(NetworkTime, AnUnusableDateLeavesTheClockAlone) {
            "Date: Sun, 29 Feb 2026 23:22:13 GMT",
            "Date: Sun, 20 Dec 2026 24:22:13 GMT",
            "Date: Sun, 20 Dec 2026 23:-1:13 GMT",
-           "Date: Sun, 31 May 2026 23:59:59 GMT",
        }) {
     EXPECT_FALSE(measure(ok(header + "\r\n"), ok(header + "\r\n"))) << header;
     EXPECT_EQ(requests_.size(), 2u) << header;
   }
+}
+
+TEST_F(NetworkTime, ADateBeforeTheFloorIsUnusableAndOneAtItIsGood) {
+  const std::string good = ok(kGoodDate);
+  EXPECT_TRUE(measure(good, good)) << "no floor is set";
+
+  const int64_t floor = Time::g_nEarliestNetTime;
+  Time::g_nEarliestNetTime = kGoodTime + kMillisecondsPerSecond;
+  EXPECT_FALSE(measure(good, good));
+  Time::g_nEarliestNetTime = kGoodTime;
+  EXPECT_TRUE(measure(good, good));
+  Time::g_nEarliestNetTime = floor;
 }
 
 TEST_F(NetworkTime, NeedsNoCompletionAndLeavesTheDeviceClockAsItIs) {

@@ -1,5 +1,7 @@
 #include "screens/hub/app_shell.h"
 
+#include "core/time_tools.h"
+#include "data/constants.h"
 #include "data/game_data.h"
 #include "engine/io/files.h"
 #include "engine/render/texture.h"
@@ -65,6 +67,7 @@ bool SORVEK_AppShell::didLaunch() {
   gameData().SXAWRD_setLsardndIsUseHDTexture(true);
   addSearchPaths();
 
+  Kesto_TimeTools::g_nEarliestNetTime = SORVEK_CommonData::m_nEarliestNetTime;
   Kesto_GameAbout::getInstance()->init();
   if (SORVEK_UILoading* loading = SORVEK_UILoading::create()) {
     Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(loading);

@@ -1,15 +1,13 @@
 // The hub's timers when a clock has told the game a wrong time: a time server's, or the device's
 // when the save was written.
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "core/string_tools.h"
 #include "core/time_tools.h"
+#include "data/constants.h"
 #include "data/task_manager.h"
 #include "engine/io/json.h"
-#include "engine/io/settings.h"
 #include "engine/ui/text.h"
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/free_ladder.h"
@@ -103,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, NetworkTime,
                                          NetworkDate{"BothBeforeTheFloor", kBeforeTheFloor,
                                                      "Thu, 01 Jan 1970 00:00:10 GMT", 0},
                                          NetworkDate{"AtTheFloor", "Mon, 01 Jun 2026 00:00:00 GMT",
-                                                     kBeforeTheFloor, Time::kEarliestNetworkTime}),
+                                                     kBeforeTheFloor, SORVEK_CommonData::m_nEarliestNetTime}),
                          testing::PrintToStringParamName());
 
 // Of a countdown such as "01:59:58", "14:59" or "900": a few seconds short of its start, as the loading
@@ -142,9 +140,9 @@ std::string record(const std::string& members) {
   return R"({"m_nActiveStage":20,"m_nLastGetDailyBounsTime":)" + moment(kNow) + "," + members + "}";
 }
 
-std::string chestFrom(std::int64_t start) {
-  return R"("m_bIsFirstGetTimeReward":false,"m_fMaxGetTimeRewardCountDown":7200,"m_nGetTimeRewardTime":)" +
-         moment(start);
+std::string chestFrom(std::int64_t start, const std::string& length = "7200") {
+  return R"("m_bIsFirstGetTimeReward":false,"m_fMaxGetTimeRewardCountDown":)" + length +
+         R"(,"m_nGetTimeRewardTime":)" + moment(start);
 }
 
 std::string ladderAt(int step, std::int64_t lastVideo, float wait = 0, std::int64_t day = kNow) {
@@ -213,6 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredMoment{"ChestHoursAhead", record(chestFrom(kNow + 3 * kHour)), chestCountdown,
                      CountsDownFrom(7200)},
         StoredMoment{"ChestAnHourAgo", record(chestFrom(kNow - kHour)), chestCountdown, CountsDownFrom(3600)},
+        // A full length the chest never has is as good as no start.
+        StoredMoment{"ChestLengthFarTooLong", record(chestFrom(kNow, "1e12")), chestCountdown,
+                     CountsDownFrom(720)},
+        StoredMoment{"ChestLengthNegative", record(chestFrom(kNow - kHour, "-5")), chestCountdown,
+                     CountsDownFrom(720)},
         // Never stored, the last video leaves no wait.
         StoredMoment{"LadderVideoYearsAhead", record(ladderAt(3, kFarAhead)), ladderButton, Eq("Watch")},
         StoredMoment{"LadderVideoAnHourAhead", record(ladderAt(3, kNow + kHour)), ladderButton,
@@ -221,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                      CountsDownFrom(600)},
         StoredMoment{"LadderWaitStoredTooLong", record(ladderAt(3, kNow + kHour, 4500)), ladderWait,
                      CountsDownFrom(900)},
+        // These three held before any clock was guarded against; they keep it so.
         StoredMoment{"LadderDayYearsAhead", record(ladderAt(10, kNow, 0, kFarAhead)), ladderButton,
                      Eq("Watch")},
         StoredMoment{"DailyBonusYearsAhead",
