@@ -20,28 +20,29 @@ constexpr std::size_t kFreeTilesToForceAPair = 3;
 
 void showFace(SORVEK_BoxInfo* node, int face) { tileOf(node)->SXAWRD_initLsardndBoxSprite(face); }
 
-void checkPairs(const std::vector<SORVEK_BoxInfo*>& nodes, int card, const char* complaint) {
+void checkPairs(MapErrors& errors, const std::vector<SORVEK_BoxInfo*>& nodes, int card,
+                const char* complaint) {
   const auto count =
       std::count_if(nodes.begin(), nodes.end(), [card](auto* node) { return cardOf(node) == card; });
-  if (count % 2 != 0) showMapError(complaint, card, static_cast<int>(count));
+  if (count % 2 != 0) errors.note(complaint, card, static_cast<int>(count));
 }
 
-void checkGroup(int card, int count) {
+void checkGroup(MapErrors& errors, int card, int count) {
   if (card == Card::Animal) {
-    if (count % 2 != 0) showMapError("Card %d num is %d, count must is pairs times", card, count);
+    if (count % 2 != 0) errors.note("Card %d num is %d, count must is pairs times", card, count);
   } else if (SORVEK_CommonData::m_bIsDebug && count != kTilesPerFace) {
     if (card >= Card::GroupBase)
-      return showMapError("Group %d num is %d, count must is 4", card - Card::GroupBase, count);
-    showMapError("Card %d num is %d, count must is 4", card, count);
+      return errors.note("Group %d num is %d, count must is 4", card - Card::GroupBase, count);
+    errors.note("Card %d num is %d, count must is 4", card, count);
   }
 }
 
-void checkTotals(int fixedCount, int randomCount) {
+void checkTotals(MapErrors& errors, int fixedCount, int randomCount) {
   if (!SORVEK_CommonData::m_bIsDebug) return;
   if (fixedCount + randomCount > kFullSet) {
-    showMapError("General Box Count is %d, is must be Less than 144", fixedCount + randomCount);
+    errors.note("General Box Count is %d, is must be Less than 144", fixedCount + randomCount);
   }
-  if (randomCount % kTilesPerFace != 0) showMapError("Random num is %d Must be 4 times", randomCount);
+  if (randomCount % kTilesPerFace != 0) errors.note("Random num is %d Must be 4 times", randomCount);
 }
 
 }  // namespace
@@ -77,12 +78,12 @@ void SORVEK_GamePlay::dealFaces() {
       if (!isCovered(node) && hasOpenSide(node)) undealtAndFree.push_back(node);
     }
   }
-  checkPairs(nodes, Card::GoldMedal, "Gold Card Id:%d->num is %d");
-  checkPairs(nodes, Card::YellowCard, "Yellow Card Id:%d->num is %d");
+  checkPairs(m_mapErrors, nodes, Card::GoldMedal, "Gold Card Id:%d->num is %d");
+  checkPairs(m_mapErrors, nodes, Card::YellowCard, "Yellow Card Id:%d->num is %d");
   stir(undealtAndFree);
   stir(undealt);
   const int fixedCount = dealGroups(groups);
-  checkTotals(fixedCount, static_cast<int>(undealt.size()));
+  checkTotals(m_mapErrors, fixedCount, static_cast<int>(undealt.size()));
   dealRandomFaces(std::move(undealt), undealtAndFree);
 }
 
@@ -92,7 +93,7 @@ int SORVEK_GamePlay::dealGroups(const NodesByCard& groups) {
   for (const auto& [card, nodes] : groups) {
     const int count = static_cast<int>(nodes.size());
     const int face = SXAWRD_getLsardndRadomValue(card >= Card::GroupBase ? Card::Undealt : card);
-    checkGroup(card, count);
+    checkGroup(m_mapErrors, card, count);
     if (card <= kFaceCount) fixedCount += count;
     for (SORVEK_BoxInfo* node : nodes) showFace(node, face);
   }

@@ -62,7 +62,7 @@ SORVEK_GamePlay::SORVEK_GamePlay()
   fillFacePool();
 }
 
-SORVEK_GamePlay::~SORVEK_GamePlay() { play::showMapErrors(); }
+SORVEK_GamePlay::~SORVEK_GamePlay() = default;
 
 bool SORVEK_GamePlay::init() {
   if (!Kesto_UILayer::init()) return false;
@@ -78,7 +78,7 @@ bool SORVEK_GamePlay::init() {
   if (isTutorial) SXAWRD_createLsardndTutorialLayer();
   SXAWRD_initLsardndMapScene(levelState().SXAWRD_getLsardndCurrentLevelName());
   // A board with tiles tells the map's mistakes once its faces are dealt, with those of the deal.
-  if (m_vecBoxLayers.empty()) play::showMapErrors();
+  if (m_vecBoxLayers.empty()) m_mapErrors.tell();
 
   m_pStateManager->SXAWRD_startLsardndState(m_sGameInit, kStartDelay);
   setTouchEnabled(true);

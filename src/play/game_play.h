@@ -14,6 +14,7 @@
 #include "framework/ui_layer.h"
 #include "play/grid.h"
 #include "play/level_target.h"
+#include "play/map_error.h"
 
 namespace Vantor {
 class Kesto_State;
@@ -144,7 +145,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   // level_build.cpp: from cell codes to tiles
   void SXAWRD_initLsardndMahjong();
   void buildTile(play::Cell base);
-  bool hasRoomFor(const play::Footprint& footprint) const;
+  bool hasRoomFor(const play::Footprint& footprint);
   void buildOverlays(SORVEK_BoxInfo& node);
   void prepareTrunks();
   void countTargets();
@@ -367,6 +368,7 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   engine::Rect m_cCenterRect;
   engine::Rect m_cViewRect;
   std::map<SORVEK_LEVEL_DEST_TYPE, int> m_mapLevelDestCount;  // as built
+  play::MapErrors m_mapErrors;                                // since the build began, until they are told
   Targets m_mapDestUIInfo;
   bool m_bIsCanTouch = false;
   bool hasPlayBegun_ = false;

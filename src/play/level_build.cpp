@@ -75,8 +75,8 @@ void SORVEK_GamePlay::buildTile(Cell base) {
   if (code.empty()) return;
   SORVEK_BaseBox* tile = SXAWRD_buildLsardndMahjong(code);
   if (!tile)
-    return showMapError("Layer %d index[%d,%d] is null, id=%s", base.layer, base.column, base.row,
-                        code.c_str());
+    return m_mapErrors.note("Layer %d index[%d,%d] is null, id=%s", base.layer, base.column, base.row,
+                            code.c_str());
   if (!hasRoomFor(footprintAt(*tile, base))) return;
 
   SORVEK_BoxInfo* node = createNode(tile, base);
@@ -85,16 +85,16 @@ void SORVEK_GamePlay::buildTile(Cell base) {
   buildOverlays(*node);
 }
 
-bool SORVEK_GamePlay::hasRoomFor(const Footprint& footprint) const {
+bool SORVEK_GamePlay::hasRoomFor(const Footprint& footprint) {
   if (!footprint.fitsGrid()) {
     const Cell base = footprint.base;
-    showMapError("Layer%d:box[%d][%d] is have error place index!!!", base.layer, base.row, base.column);
+    m_mapErrors.note("Layer%d:box[%d][%d] is have error place index!!!", base.layer, base.row, base.column);
     return false;
   }
   bool hasRoom = true;
   footprint.forEachCell([&](Cell cell) {
     if (!hasRoom || !m_pPlaceBoxInfos[cellIndex(cell)]) return;
-    showMapError("Layer%d:box[%d][%d] is hava two box", cell.layer, cell.row, cell.column);
+    m_mapErrors.note("Layer%d:box[%d][%d] is hava two box", cell.layer, cell.row, cell.column);
     hasRoom = false;
   });
   return hasRoom;
@@ -106,11 +106,11 @@ void SORVEK_GamePlay::buildOverlays(SORVEK_BoxInfo& node) {
     if (code.empty()) return;
     SORVEK_BaseBuffer* overlay = SXAWRD_buildLsardndBuffer(code);
     if (!overlay) {
-      showMapError("Buffer %d index[%d,%d] is error, Buffer Id : %s", cell.layer, cell.column, cell.row,
-                   code.c_str());
+      m_mapErrors.note("Buffer %d index[%d,%d] is error, Buffer Id : %s", cell.layer, cell.column, cell.row,
+                       code.c_str());
     } else if (node.SXAWRD_getLsardndBuffer(overlay->SXAWRD_getLsardndBufferType())) {
-      showMapError("Buffer %d index[%d,%d] is report, Buffer Id : %s", cell.layer, cell.column, cell.row,
-                   code.c_str());
+      m_mapErrors.note("Buffer %d index[%d,%d] is report, Buffer Id : %s", cell.layer, cell.column, cell.row,
+                       code.c_str());
     } else {
       attach(overlay, node);
     }
@@ -131,11 +131,11 @@ void SORVEK_GamePlay::prepareTrunks() {
       continue;
     }
     clothes -= count;
-    if (clothes < 0) showMapError("Clothes is less than Trunk");
+    if (clothes < 0) m_mapErrors.note("Clothes is less than Trunk");
   }
   if (!uncounted.empty() && clothes > 0) {
     const int share = clothes / static_cast<int>(uncounted.size());
-    if (share == 0) showMapError("Each Clothes is less than Trunk");
+    if (share == 0) m_mapErrors.note("Each Clothes is less than Trunk");
     for (SORVEK_BaseBuffer* counter : uncounted) loadCounter(counter, share);
   }
   for (SORVEK_BoxInfo* trunk : m_setTrunkBoxInfos) {
@@ -151,7 +151,7 @@ void SORVEK_GamePlay::countTargets() {
   }
   for (auto& [kind, count] : m_mapLevelDestCount) {
     count = std::max(count, 0);  // "GE-4" asks for all but four
-    if (count == 0) showMapError("Level Dest is error!!!, dest=%d, count=%d", kind, count);
+    if (count == 0) m_mapErrors.note("Level Dest is error!!!, dest=%d, count=%d", kind, count);
     m_mapDestUIInfo[kind] = {kind, count, count};
   }
 }

@@ -12,7 +12,6 @@
 #include "play/map_error.h"
 #include "play/rules.h"
 
-using play::showMapError;
 using Strings = Vantor::Kesto_StringTools;
 using CellCodes = std::array<std::string, play::kGridCells>;
 
@@ -133,11 +132,12 @@ void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
   SORVEK_MapReader map;
   if (!map.SXAWRD_parseLsardndXML(fileName)) {
     engine::reportMissing("map", fileName);
-    return showMapError("read map xml error!!");
+    return m_mapErrors.note("read map xml error!!");
   }
 
   readTargets(map.SXAWRD_getLsardndLevelDest());
-  if (!readCells(map, m_sLayerValues, m_sBufferValues)) return showMapError("Title sets must be export!!!");
+  if (!readCells(map, m_sLayerValues, m_sBufferValues))
+    return m_mapErrors.note("Title sets must be export!!!");
   readStarScores(map.SXAWRD_getLsardndStarScore());
   SXAWRD_initLsardndMahjong();
 }
@@ -148,25 +148,25 @@ void SORVEK_GamePlay::readTargets(const std::string& property) {
   for (const std::string& entry : Strings::SXAWRD_splitLsardnd(property, ",")) {
     const auto code = kTargetCodes.find(Strings::SXAWRD_trimLsardnd(entry.substr(0, kCodeLength)));
     if (code == kTargetCodes.end()) {
-      showMapError(kInvalid, property.c_str());
+      m_mapErrors.note(kInvalid, property.c_str());
     } else if (!m_mapLevelDestCount
                     .emplace(code->second, Strings::SXAWRD_toLsardndInt(entry.substr(kCodeLength)))
                     .second) {
-      showMapError("Level Dest set is repeat !!! dest: %s", property.c_str());
+      m_mapErrors.note("Level Dest set is repeat !!! dest: %s", property.c_str());
     }
   }
   if (m_mapLevelDestCount.empty()) {
-    showMapError(kInvalid, property.c_str());
+    m_mapErrors.note(kInvalid, property.c_str());
     m_mapLevelDestCount[LEVEL_DEST_GENERAL] = 0;
   }
 }
 
 void SORVEK_GamePlay::readStarScores(const std::string& property) {
   m_arrStarScore.fill(kDefaultStarScore);
-  if (property.empty()) return showMapError("StarScore not to set,Please to set");
+  if (property.empty()) return m_mapErrors.note("StarScore not to set,Please to set");
   const auto scores = Strings::SXAWRD_splitLsardndToIntArray(property, "-");
   if (scores.size() != m_arrStarScore.size())
-    return showMapError("StarScore set is Error; str=%s", property.c_str());
+    return m_mapErrors.note("StarScore set is Error; str=%s", property.c_str());
   std::copy(scores.begin(), scores.end(), m_arrStarScore.begin());
 }
 

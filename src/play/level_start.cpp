@@ -31,7 +31,7 @@ void SORVEK_GamePlay::SXAWRD_beginLsardndGameInit(State*) {
   playSound(Sound::TilesDrop);
   const float duration = dropTilesIn();
   dealFaces();
-  showMapErrors();
+  m_mapErrors.tell();
   SXAWRD_initLsardndDestUIInfo();
   m_pStateManager->SXAWRD_changeLsardndState(m_sGameBegin, Kesto_StateUserData(BombBooster), duration);
 }

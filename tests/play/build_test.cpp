@@ -1,5 +1,6 @@
 #include "board/tile.h"
 #include "data/level_state.h"
+#include "engine/io/log.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 #include "play/level_test.h"
@@ -50,6 +51,28 @@ TEST_F(Build, TellsAllMistakesOfAMapInOneBoxWithTheFirstFewInFull) {
                                         "Layer 0 index[12,1] is null, id=A77\n"
                                         "... and 3 more"));
   EXPECT_EQ(state().tiles.size(), 3u);
+}
+
+TEST_F(Build, ThousandsOfMistakesAreCountedAndOnlyTheFirstFewKeptAndLogged) {
+  std::string targets = "GE";
+  for (int i = 0; i < 5000; ++i) targets += ",XX";
+  std::size_t logged = 0;
+  engine::setLogSink([&logged](std::string_view line) { logged += line.size(); });
+  build({{"A1 A1"}, targets});
+  settle();
+  engine::setLogSink(nullptr);
+  const std::vector<std::string> told = complaints();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_THAT(told[0], testing::EndsWith("\n... and 4995 more"));
+  EXPECT_LT(told[0].size(), 5 * (targets.size() + 50));
+  // The kept texts, once as noted and once in the box.
+  EXPECT_LT(logged, 2 * 5 * (targets.size() + 50));
+}
+
+// A board left before its deal tells nobody, and the next board starts with none of its mistakes.
+TEST_F(Build, ABoardLeftBeforeItsDealTakesItsMistakesAlong) {
+  build({{"A1 A1 A77"}});
+  start({{"A1 A1"}});
 }
 
 TEST_F(Build, AnUnreadableMapIsNeitherBuiltNorWon) {
