@@ -106,12 +106,22 @@ def index(letter, paint):
     return fill(lettering(letter, -30 if letter == "W" else -33, -46, 33), paint)
 
 
+def index_paint(sign):
+    """An index takes the paint of its face's sign, but a black sign gets a red one, like the characters' 萬."""
+    return PAINT_RED if sign == PAINT_BLACK else sign
+
+
 class Indexed(NamedTuple):
     """A face that carries an index; its drawing leaves the index's corner free."""
 
     drawing: str
     letter: str
-    paint: str  # of the index: a sign's own paint, red for a black sign, and the suit's paint for a number
+    sign: str  # the paint of the face's sign: an honour's own, a numbered suit's marks or numerals
+
+    @property
+    def paint(self):
+        """Of the index."""
+        return index_paint(self.sign)
 
     @property
     def body(self):
@@ -124,7 +134,7 @@ def character(number):
 
 
 def honour(sign, letter, paint):
-    return Indexed(brushed(sign, 1, 11, 84, paint), letter, PAINT_RED if paint == PAINT_BLACK else paint)
+    return Indexed(brushed(sign, 1, 11, 84, paint), letter, paint)
 
 
 def white_dragon():
@@ -134,8 +144,8 @@ def white_dragon():
     return Indexed(frame, "P", PAINT_BLUE)
 
 
-def numbered(drawings, paint):
-    return [Indexed(drawing, str(number), paint) for number, drawing in enumerate(drawings, 1)]
+def numbered(drawings, sign):
+    return [Indexed(drawing, str(number), sign) for number, drawing in enumerate(drawings, 1)]
 
 
 def indexed():
@@ -147,7 +157,7 @@ def indexed():
             + [counted(cane, size, paints, places, scale) for size, scale, paints, places in CANES],
             PAINT_GREEN,
         ),
-        "w": numbered([character(number) for number in range(1, 10)], PAINT_RED),
+        "w": numbered([character(number) for number in range(1, 10)], PAINT_BLACK),
         "f": [honour(sign, letter, PAINT_BLACK) for sign, letter in zip("東南西北", "ESWN")]
         + [honour("中", "C", PAINT_RED), honour("發", "F", PAINT_GREEN), white_dragon()],
     }
