@@ -1,6 +1,7 @@
 // The reshuffle deals the general tiles again so that the board can be cleared: it picks the places two
 // at a time among those that are free once the pairs before are gone, and gives each two the same face.
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -66,40 +67,64 @@ void challenge(SORVEK_BoxInfo* place, SORVEK_BoxInfo*& challenged, SORVEK_BoxInf
 // Which choice a place no deeper than either challenges first: free places the first, others the second.
 enum class Challenges { First, Second };
 
-// The two places with the most tiles under them, so that no tower is left for last: the first choice,
-// then the second.
-Places deepestTwo(const Places& places, Challenges challenges) {
-  SORVEK_BoxInfo* first = nullptr;
-  SORVEK_BoxInfo* second = nullptr;
-  for (SORVEK_BoxInfo* place : places) {
-    if (!first) {
-      first = place;
-    } else if (depthOf(place) > depthOf(first)) {
-      second = std::exchange(first, place);
-    } else if (!second || depthOf(place) > depthOf(second)) {
-      second = place;
-    } else if (challenges == Challenges::First) {
-      challenge(place, first, second);
+// The two places with the most tiles under them, so that no tower is left for last, among the places
+// offered one after another: the first choice, then the second.
+class Ranking {
+ public:
+  explicit Ranking(Challenges challenges) : challenges_(challenges) {}
+
+  void offer(SORVEK_BoxInfo* place) {
+    if (!first_) {
+      first_ = place;
+    } else if (depthOf(place) > depthOf(first_)) {
+      second_ = std::exchange(first_, place);
+    } else if (!second_ || depthOf(place) > depthOf(second_)) {
+      second_ = place;
+    } else if (challenges_ == Challenges::First) {
+      challenge(place, first_, second_);
     } else {
-      challenge(place, second, first);
+      challenge(place, second_, first_);
     }
   }
-  Places choices;
-  for (SORVEK_BoxInfo* choice : {first, second}) {
-    if (choice) choices.push_back(choice);
-  }
-  return choices;
-}
 
-Places nextPair(const BoxInfoSet& remaining) {
-  Places free;
-  Places blocked;
-  for (SORVEK_BoxInfo* place : remaining) (isFreePlace(place) ? free : blocked).push_back(place);
-  if (free.size() >= 2) return deepestTwo(free, Challenges::First);
-  for (SORVEK_BoxInfo* place : deepestTwo(blocked, Challenges::Second)) {
-    if (free.size() < 2) free.push_back(place);
+  Places choices() const {
+    Places choices;
+    for (SORVEK_BoxInfo* choice : {first_, second_}) {
+      if (choice) choices.push_back(choice);
+    }
+    return choices;
   }
-  return free;
+
+ private:
+  Challenges challenges_;
+  SORVEK_BoxInfo* first_ = nullptr;
+  SORVEK_BoxInfo* second_ = nullptr;
+};
+
+// Both rankings are kept in one scan of the remaining places, the free one drawing first for each place,
+// even when two free places make the other's draws moot: the draws then come in the same order whatever
+// the pair turns out to be.
+Places nextPair(const BoxInfoSet& remaining) {
+  const auto freeCount = std::count_if(remaining.begin(), remaining.end(), isFreePlace);
+  Ranking amongFree(Challenges::First);
+  Ranking amongOthers(Challenges::Second);
+  SORVEK_BoxInfo* soleFree = nullptr;
+  for (SORVEK_BoxInfo* place : remaining) {
+    const bool free = isFreePlace(place);
+    if (free) amongFree.offer(place);
+    if (free && freeCount == 1) {
+      soleFree = place;
+    } else {
+      amongOthers.offer(place);
+    }
+  }
+  if (freeCount >= 2) return amongFree.choices();
+  Places pair = amongOthers.choices();
+  if (soleFree) {
+    pair.insert(pair.begin(), soleFree);
+    pair.resize(std::min<std::size_t>(pair.size(), 2));
+  }
+  return pair;
 }
 
 // Leaves the places unlinked.

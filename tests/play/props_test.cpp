@@ -77,6 +77,18 @@ TEST_F(Props, AReshuffleDrawsOnlyForAPlaceAsDeepAsItsFirstChoice) {
   }
 }
 
+TEST_F(Props, AReshuffleRanksEachPlaceForBothChoicesInOneScan) {
+  // All six places lie flat; a, b, c and d are free, m and n are held between them. The free ranking
+  // picks the first pair, but the other ranking draws for b and c before the free ranking draws for c,
+  // and with this seed that turns a and c into the first pair; ranked on their own, the free places
+  // would have paired c and d.
+  saveRecord().SXAWRD_addLsardndPropsReshuffleCount(1);
+  start({{"a=A1 m=A2 b=A3 / c=A1 n=A2 d=A3"}}, 9);
+  use(kReshuffle);
+  for (const auto& [one, other] : {std::pair{"a", "c"}, {"b", "d"}, {"m", "n"}})
+    EXPECT_EQ(tile(one).card, tile(other).card) << one << " and " << other;
+}
+
 TEST_F(Props, AHintPrefersAPairToATileThatActsAlone) {
   start({{"a=A1 A2 b=A1 / x=A44 . y=A44 . A2+C5"}});
   use(kHint);
