@@ -31,8 +31,8 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
   std::string SXAWRD_getLsardndJsonData() override;
   // False only for a text that does not parse. An empty text keeps the fresh record and saves it.
   bool SXAWRD_setLsardndDataWithJson(std::string text) override;
-  // A text that parses to no object is no record; one in which a member holds a value of another type,
-  // or out of its field's range, is read only in part.
+  // A text that parses to no object is no record; one in which a member that is read back, the daily
+  // tasks' included, holds a value of another type or out of its field's range is read only in part.
   Soundness soundnessOf(const std::string& text) override;
   // Runs the two countdowns; each sends its event on reaching zero.
   void SXAWRD_updateLsardndWithRealTime(float seconds) override;
@@ -142,7 +142,10 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
 
   template <class Visitor>
   void visitPlainFields(const Visitor& visit);
-  void readFields(const Json::Value& json);
+  // Both readers answer how many stored values they refused; judging only walks the text, keeping nothing.
+  enum class Reading { Apply, JudgeOnly };
+  int readFields(const Json::Value& json, Reading reading);
+  static int readTasks(const Json::Value& json, Reading reading);
   void applyVolumes() const;
   void dropOldWinningStreak();
   void startCountdown(float seconds);

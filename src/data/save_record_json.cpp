@@ -17,6 +17,8 @@ constexpr const char* kStarsKey = "m_mapHeightStarsCount";
 constexpr const char* kNewUnlocksKey = "m_mapNewUnlocks";
 constexpr const char* kCoinsKey = "m_nCurrentCoin";
 constexpr const char* kTasksKey = "m_cTaskInfo";
+// Written for older builds that read it back; a stored selection is not restored.
+constexpr const char* kSelectSceneKey = "m_nSelectScene";
 
 // A map is packed into one string, "key+value;key+value", and a list of scores as "1200,980".
 
@@ -82,7 +84,6 @@ void SORVEK_UserData::visitPlainFields(const Visitor& visit) {
   visit("m_bIsShowContact", m_bIsShowContact);
   visit("m_bIsPlayMusic", m_bIsPlayMusic);
   visit("m_bIsPlaySound", m_bIsPlaySound);
-  visit("m_nSelectScene", m_nSelectScene);
   visit("m_bIsHavaAutoSelectScene", m_bIsHavaAutoSelectScene);
   visit("m_nWinningStreakCount", m_nWinningStreakCount);
   visit("m_nWinningStreakUpdateTime", m_nWinningStreakUpdateTime);
@@ -94,6 +95,7 @@ void SORVEK_UserData::visitPlainFields(const Visitor& visit) {
 std::string SORVEK_UserData::SXAWRD_getLsardndJsonData() {
   Json::Value json(Json::objectValue);
   visitPlainFields(JsonFieldWriter(json));
+  json[kSelectSceneKey] = m_nSelectScene;
   json[kCoinsKey] = m_nCurrentCoin;
   if (keepsScoreHistory() && !m_mapDebugHeightScore.empty())
     json[kScoreHistoriesKey] = packed(m_mapDebugHeightScore);
@@ -106,7 +108,9 @@ std::string SORVEK_UserData::SXAWRD_getLsardndJsonData() {
 
 bool SORVEK_UserData::SXAWRD_setLsardndDataWithJson(std::string text) {
   const std::optional<Json::Value> json = engine::parseJson(text);
-  if (json) readFields(*json);
+  if (json) readFields(*json, Reading::Apply);
+  // A stored selection is not restored: the pick that follows starts from the default.
+  m_nSelectScene = SORVEK_SceneSetInfo::kDefaultId;
   SXAWRD_initLsardndSystemLanaguage();
   SXAWRD_initLsardndSelectSceneInfo();
   if (text.empty()) {
@@ -119,40 +123,48 @@ bool SORVEK_UserData::SXAWRD_setLsardndDataWithJson(std::string text) {
   dropOldWinningStreak();
   resumeCountdown();
   resumeLadderWait();
-  const Json::Value& tasks = engine::jsonMember(*json, kTasksKey);
-  if (!tasks.isNull()) dailyTasks().SXAWRD_setTaskLsardndInfo(tasks);
+  readTasks(*json, Reading::Apply);
   return true;
 }
 
+// Judged by the same reading that a load does, short of keeping anything, so that a text counts as whole
+// exactly when no value in it is left unread.
 Vantor::Kesto_SavaDataListener::Soundness SORVEK_UserData::soundnessOf(const std::string& text) {
   const std::optional<Json::Value> json = engine::parseJson(text);
   if (!json || !json->isObject()) return Soundness::NotARecord;
-  const JsonFieldReader read(*json);
-  // Each field is read into a copy, so that judging a text changes nothing.
-  visitPlainFields([&read](const char* key, auto field) { read(key, field); });
-  std::int64_t coins = 0;
-  read(kCoinsKey, coins);
-  for (const char* key : {kScoreHistoriesKey, kScoresKey, kStarsKey, kNewUnlocksKey}) read.text(key);
-  const Json::Value& tasks = engine::jsonMember(*json, kTasksKey);
-  const bool tasksFit = tasks.isNull() || tasks.isObject();
-  return read.refusals() == 0 && tasksFit ? Soundness::Whole : Soundness::PartlyRead;
+  const int refused = readFields(*json, Reading::JudgeOnly) + readTasks(*json, Reading::JudgeOnly);
+  return refused == 0 ? Soundness::Whole : Soundness::PartlyRead;
 }
 
-void SORVEK_UserData::readFields(const Json::Value& json) {
+int SORVEK_UserData::readFields(const Json::Value& json, Reading reading) {
+  const bool apply = reading == Reading::Apply;
   const JsonFieldReader read(json);
-  visitPlainFields(read);
-  // A stored selection is not restored: the pick that follows starts from the default.
-  m_nSelectScene = SORVEK_SceneSetInfo::kDefaultId;
+  visitPlainFields([&read, apply](const char* key, auto& field) {
+    auto value = field;
+    if (read(key, value) && apply) field = value;
+  });
 
   // More coins than an int holds fill the purse; they neither wrap round nor count as missing.
   std::int64_t coins = m_nCurrentCoin;
   read(kCoinsKey, coins);
-  m_nCurrentCoin = Vantor::truncateToInt(static_cast<double>(coins));
+  if (apply) m_nCurrentCoin = Vantor::truncateToInt(static_cast<double>(coins));
 
-  if (keepsScoreHistory()) unpack(read.text(kScoreHistoriesKey), m_mapDebugHeightScore);
-  unpack(read.text(kScoresKey), m_mapHeightScores);
-  unpack(read.text(kStarsKey), m_mapHeightStarsCount);
-  unpack(read.text(kNewUnlocksKey), m_mapNewUnlocks);
+  const auto unpackInto = [&read, apply](const char* key, auto& map) {
+    const std::string text = read.text(key);
+    if (apply) unpack(text, map);
+  };
+  if (keepsScoreHistory()) unpackInto(kScoreHistoriesKey, m_mapDebugHeightScore);
+  unpackInto(kScoresKey, m_mapHeightScores);
+  unpackInto(kStarsKey, m_mapHeightStarsCount);
+  unpackInto(kNewUnlocksKey, m_mapNewUnlocks);
+  return read.refusals();
+}
+
+int SORVEK_UserData::readTasks(const Json::Value& json, Reading reading) {
+  const Json::Value& tasks = engine::jsonMember(json, kTasksKey);
+  if (tasks.isNull()) return 0;
+  return reading == Reading::Apply ? dailyTasks().SXAWRD_setTaskLsardndInfo(tasks)
+                                   : dailyTasks().refusalsIn(tasks);
 }
 
 void SORVEK_UserData::applyVolumes() const {

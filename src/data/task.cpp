@@ -74,8 +74,9 @@ Json::Value SORVEK_TaskInfo::SXAWRD_toLsardndJsonValue() const {
   return json;
 }
 
-void SORVEK_TaskInfo::SXAWRD_setLsardndTaskInfo(const Json::Value& json) {
+int SORVEK_TaskInfo::SXAWRD_setLsardndTaskInfo(const Json::Value& json) {
   const JsonFieldReader read(json);
   visitPlainFields(*this, read);
   m_cTaskCollectPokerInfo.SXAWRD_setLsardndTaskPairBoxInfo(read.text("m_cTaskCollectPokerInfo"));
+  return read.refusals() + (json.isObject() ? 0 : 1);
 }

@@ -22,7 +22,8 @@ class SORVEK_TaskInfo {
 
   Json::Value SXAWRD_toLsardndJsonValue() const;
   // Restores the progress. The row is not read back: it stays the one from "task.txt".
-  void SXAWRD_setLsardndTaskInfo(const Json::Value& json);
+  // Answers how many stored values it refused.
+  int SXAWRD_setLsardndTaskInfo(const Json::Value& json);
 
   const SORVEK_TaskConfigInfo& SXAWRD_getLsardndTaskConfigInfo() const { return m_cTaskConfigInfo; }
   const SORVEK_TaskPairBoxInfo& SXAWRD_getLsardndTaskCollectPokerInfo() const {

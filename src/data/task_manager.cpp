@@ -93,20 +93,32 @@ Json::Value SORVEK_TaskManager::SXAWRD_getTaskLsardndJsonValue() const {
   return json;
 }
 
-void SORVEK_TaskManager::SXAWRD_setTaskLsardndInfo(const Json::Value& json) {
+int SORVEK_TaskManager::SXAWRD_setTaskLsardndInfo(const Json::Value& json) {
   const std::int64_t now = Kesto_TimeTools::SXAWRD_getLsardndNowTimestamp();
   const JsonFieldReader read(json);
+  int refused = json.isObject() ? 0 : 1;
   read(kStartTimeKey, m_nGeneralTaskLastUpdateTime);
+  refused += read.refusals();
   if (!counting::isSameDay(m_nGeneralTaskLastUpdateTime, now)) {
     SXAWRD_reLsardndInit();
-    return;
+    return refused;
   }
 
   const Json::Value& stored = engine::jsonMember(json, kTasksKey);
   if (!stored.isArray() || stored.size() < kShortestRestoredList) {
     startTasks(rows_.size(), now);
-    return;
+    return refused + (stored.isNull() || stored.isArray() ? 0 : 1);
   }
   startTasks(std::min<std::size_t>(stored.size(), rows_.size()), now);
-  for (Json::ArrayIndex i = 0; i < tasks_.size(); ++i) tasks_[i].SXAWRD_setLsardndTaskInfo(stored[i]);
+  for (Json::ArrayIndex i = 0; i < tasks_.size(); ++i)
+    refused += tasks_[i].SXAWRD_setLsardndTaskInfo(stored[i]);
+  return refused;
+}
+
+int SORVEK_TaskManager::refusalsIn(const Json::Value& json) const {
+  SORVEK_TaskManager scratch;
+  scratch.rows_ = rows_;
+  scratch.m_nGeneralTaskLastUpdateTime = m_nGeneralTaskLastUpdateTime;
+  scratch.m_nOpenLevel = m_nOpenLevel;
+  return scratch.SXAWRD_setTaskLsardndInfo(json);
 }

@@ -40,7 +40,10 @@ class SORVEK_TaskManager : public Vantor::Kesto_Singleton<SORVEK_TaskManager> {
 
   // The list as the save record carries it. Stored tasks find their rows by position alone.
   Json::Value SXAWRD_getTaskLsardndJsonValue() const;
-  void SXAWRD_setTaskLsardndInfo(const Json::Value& json);
+  // Answers how many stored values it refused, a list of another type or one that is no object included.
+  int SXAWRD_setTaskLsardndInfo(const Json::Value& json);
+  // What restoring the list would refuse, the tasks themselves left as they are.
+  int refusalsIn(const Json::Value& json) const;
 
  private:
   void startTasks(std::size_t count, std::int64_t now);

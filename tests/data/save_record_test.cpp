@@ -120,6 +120,12 @@ TEST_F(SaveRecord, KeepsAsideAStoredTextThatItCannotReadInWhole) {
       {"a flag held as a number", R"({"m_nActiveStage":7,"m_bIsPlayMusic":0})", 7, true},
       {"a count beyond its range", R"({"m_nActiveStage":7,"m_nFreeCount":4294967296})", 7, true},
       {"the tasks held as a list", R"({"m_nActiveStage":7,"m_cTaskInfo":[]})", 7, true},
+      {"the tasks' start held as text and their list as a number",
+       R"({"m_nActiveStage":7,"m_cTaskInfo":{"TasksInfo":5,"m_nGeneralTaskLastUpdateTime":"1781092700001"}})",
+       7, true},
+      // Neither is ever read back, so nothing is lost.
+      {"the scene set held as text", R"({"m_nActiveStage":7,"m_nSelectScene":"3"})", 7, false},
+      {"score histories held as a number", R"({"m_nActiveStage":7,"m_mapDebugHeightScore":5})", 7, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

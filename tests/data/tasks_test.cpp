@@ -99,22 +99,31 @@ TEST_F(DailyTasks, TravelInTheSaveRecordUntilTheDayEnds) {
   EXPECT_EQ(tasks.SXAWRD_getLsardndGeneralTaskLastUpdateTime(), nowMillis());
 }
 
+// What is refused is counted, so that the save holding it is kept aside; a list too short to restore is no
+// refusal, being of the right type.
 TEST_F(DailyTasks, AStoredListIsTakenByPositionAsFarAsItMakesSense) {
   const std::string one = R"({"m_nNowCompleteCount":1})";
   const struct {
     std::string stored;
     std::vector<int> progress;
+    int refused;
   } cases[] = {
-      {R"({"TasksInfo":[7,)" + one + "]}", {0, 1}},
+      {R"({"TasksInfo":[7,)" + one + "]}", {0, 1}, 1},
       {R"({"TasksInfo":[[],{"m_nNowCompleteCount":1e20},null,"x",)" + one + "," + one + "]}",
-       {0, 0, 0, 0, 1}},
-      {R"({"TasksInfo":[)" + one + "]}", {0, 0, 0, 0, 0}},
-      {R"({"TasksInfo":{"a":1,"b":2}})", {0, 0, 0, 0, 0}},
-      {"[1,2]", {0, 0, 0, 0, 0}},
+       {0, 0, 0, 0, 1},
+       4},
+      {R"({"TasksInfo":[)" + one + "]}", {0, 0, 0, 0, 0}, 0},
+      {R"({"TasksInfo":{"a":1,"b":2}})", {0, 0, 0, 0, 0}, 1},
+      {R"({"TasksInfo":[{"m_nNowCompleteCount":"1"},{"m_cTaskCollectPokerInfo":2}]})", {0, 0}, 2},
+      {"[1,2]", {0, 0, 0, 0, 0}, 1},
   };
   for (const auto& c : cases) {
-    tasks.SXAWRD_setTaskLsardndInfo(engine::parseJson(c.stored).value());
+    const Json::Value stored = engine::parseJson(c.stored).value();
+    EXPECT_EQ(tasks.refusalsIn(stored), c.refused) << c.stored;
+    EXPECT_EQ(progress(), std::vector<int>(5, 0)) << "judging restores nothing";
+    EXPECT_EQ(tasks.SXAWRD_setTaskLsardndInfo(stored), c.refused) << c.stored;
     EXPECT_EQ(progress(), c.progress) << c.stored;
+    tasks.SXAWRD_reLsardndInit();
   }
 }
 

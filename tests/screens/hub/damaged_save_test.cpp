@@ -98,6 +98,11 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
 
 const std::string kCutShort = R"({"m_nActiveStage":9,"m_nCur)";
 const std::string kLevelAsText = R"({"m_nActiveStage":"9","m_nCurrentCoin":2500})";
+// A stored scene set is never read back, so nothing of this one is lost.
+const std::string kSceneAsText = R"({"m_nActiveStage":7,"m_nCurrentCoin":2500,"m_nSelectScene":"3"})";
+// The day's tasks start afresh instead of going on.
+const std::string kTaskListAsANumber =
+    R"({"m_cTaskInfo":{"TasksInfo":5},"m_nActiveStage":7,"m_nCurrentCoin":2500})";
 
 Json::Value envelopeObject(int level, int version) {
   Json::Value envelope;
@@ -119,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Start{"LocalStarsAsANumber",
                           envelope(R"({"m_nActiveStage":7,"m_mapHeightStarsCount":3})", 57), "", 7, 10000,
                           envelope(R"({"m_nActiveStage":7,"m_mapHeightStarsCount":3})", 57)},
+                    Start{"LocalSceneAsText", envelope(kSceneAsText, 57), "", 7, 2500, ""},
+                    Start{"LocalTaskListAsANumber", envelope(kTaskListAsANumber, 57), "", 7, 2500,
+                          envelope(kTaskListAsANumber, 57)},
                     Start{"NewerCloudAnArray", envelope(recordAt(7), 57), envelope("[9]", 80), 7, 2500,
                           envelope("[9]", 80)},
                     Start{"NewerCloudCutShort", envelope(recordAt(7), 57), envelope(kCutShort, 80), 7, 2500,
