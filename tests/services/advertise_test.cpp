@@ -48,6 +48,22 @@ TEST_F(Advertise, AsksTheNetworksInOrderAndEveryListenerHearsTheLastResultOnce) 
   EXPECT_THAT(host.takeCalls(), ElementsAre("hideWaitVideo()"));
 }
 
+TEST_F(Advertise, AResultThatComesAfterTheTimeOutAnswersNoRequest) {
+  host.answer("showADSRewardVideo_googleAds", true);
+  watcher.SXAWRD_showKjhgRewardVedio();
+  advance(301);
+  EXPECT_THAT(watcher.results, ElementsAre(false));
+
+  SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete(true);
+  step(2);
+  watcher.SXAWRD_showKjhgRewardVedio();
+  step(2);
+  EXPECT_THAT(watcher.results, ElementsAre(false)) << "the late result is dropped, also for the next request";
+  SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete(true);
+  step(2);
+  EXPECT_THAT(watcher.results, ElementsAre(false, true));
+}
+
 TEST_F(Advertise, WithoutAVideoThePlayerIsToldAndGetsNothing) {
   useGameAssets();
   gameData().SXAWRD_initLsardndConfigs();

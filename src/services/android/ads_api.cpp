@@ -94,6 +94,7 @@ void SORVEK_AdsApi::runStoredStep(int id, bool flag) {
 
 void SORVEK_AdsApi::startHandOff() {
   secondsAwaited_ = 0;
+  m_bIsHavaVedioOver = false;  // parked for an earlier request
   if (g_pTimerNode) return;
   g_pTimerNode = new engine::Node;
   engine::stage().scheduler().add(
@@ -106,10 +107,13 @@ void SORVEK_AdsApi::SXAWRD_showLsardndRewardVedioComplete(bool rewarded) {
 }
 
 void SORVEK_AdsApi::SXAWRD_upLsardndAdReward(float dt) {
-  if (m_bIsHavaVedioOver.exchange(false)) {
+  const bool answered = m_bIsHavaVedioOver.exchange(false);
+  // A result that comes while none is awaited, after its request timed out, answers nothing.
+  if (secondsAwaited_ < 0) return;
+  if (answered) {
     secondsAwaited_ = -1;
     SORVEK_Advertise::SXAWRD_showLsardndRewardVideoComplete(m_bIsHavaReward);
-  } else if (secondsAwaited_ >= 0 && (secondsAwaited_ += dt) > kLongestVideoSeconds) {
+  } else if ((secondsAwaited_ += dt) > kLongestVideoSeconds) {
     // A host that never answers must not hold the screens that wait for it.
     secondsAwaited_ = -1;
     SORVEK_Advertise::SXAWRD_showLsardndRewardVideoComplete(false);
