@@ -22,9 +22,13 @@ constexpr float kShareByStars[] = {0.25f, 0.35f, 0.45f};
 
 }  // namespace
 
+std::string SORVEK_GamePlayData::levelFileName(int level) {
+  return Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(Common::m_sLevelName, level,
+                                                         Common::m_sLevelExtName);
+}
+
 void SORVEK_GamePlayData::SXAWRD_initLsardnd(int level) {
-  SXAWRD_initLsardnd(
-      Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(Common::m_sLevelName, level, Common::m_sLevelExtName));
+  SXAWRD_initLsardnd(levelFileName(level));
   m_nCurrentLevel = level;
 }
 

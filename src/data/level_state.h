@@ -12,6 +12,8 @@ class SORVEK_GamePlayData : public Vantor::Kesto_Singleton<SORVEK_GamePlayData> 
   // Chooses the level, by number or (as level 0) by map file. Score, stars and boosters stay as they are.
   void SXAWRD_initLsardnd(int level);
   void SXAWRD_initLsardnd(const std::string& fileName);
+  // The name of a numbered level's map file, which also keys its best score in the save record.
+  static std::string levelFileName(int level);
   // Forgets the level. The tutorial flag and the count of bought undos stay.
   void SXAWRD_clearLsardndData();
   // Writes a won level into the save record. The caller saves.

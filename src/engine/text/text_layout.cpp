@@ -115,10 +115,6 @@ float shareBefore(Alignment alignment) {
   return static_cast<float>(alignment) / 2;
 }
 
-}  // namespace
-
-namespace {
-
 // No text of a screen comes near this many bytes. One of a damaged file may be far longer, and laying it
 // out would hold up the frame for good.
 constexpr std::size_t kLongestText = 4096;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/string_tools.h"
 #include "data/constants.h"
 #include "data/game_data.h"
+#include "data/level_state.h"
 #include "data/save_record.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/scroll_view.h"
@@ -22,10 +22,8 @@ constexpr Look kScoreLook{Font::Numbers, SORVEK_CommonData::m_sTextInfoIDTaskDes
 constexpr const char* kStarNames[] = {"Image_Star1", "Image_Star2", "Image_Star3"};
 
 int bestScore(int level) {
-  const std::string file = Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(
-      SORVEK_CommonData::m_sLevelName, level, SORVEK_CommonData::m_sLevelExtName);
   const auto& scores = saveRecord().SXAWRD_getLsardndHeightScores();
-  const auto found = scores.find(file);
+  const auto found = scores.find(SORVEK_GamePlayData::levelFileName(level));
   return found == scores.end() ? 0 : std::max(0, found->second);
 }
 

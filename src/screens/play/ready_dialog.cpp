@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/string_tools.h"
 #include "data/constants.h"
+#include "data/level_state.h"
 #include "engine/actions/actions.h"
 #include "engine/ui/button.h"
 #include "play/level_map.h"
@@ -34,17 +34,12 @@ bool buyOne(const screens::Booster& booster) {
   return true;
 }
 
-std::string levelFile(int level) {
-  return Vantor::Kesto_StringTools::SXAWRD_formatLsardnd(Common::m_sLevelName, level,
-                                                         Common::m_sLevelExtName);
-}
-
 }  // namespace
 
 bool SORVEK_UIGameReady::init() {
   if (!Kesto_UIDialog::init()) return false;
   // Before anything is offered for sale: a start would pay for an empty board.
-  if (!play::isMapBuildable(levelFile(level_))) {
+  if (!play::isMapBuildable(SORVEK_GamePlayData::levelFileName(level_))) {
     screens::tellDamagedLevel(level_);
     return false;
   }
