@@ -71,7 +71,7 @@ bool SORVEK_GamePlay::init() {
   const bool isTutorial = level == kTutorialLevel;
   m_bIsAutoPrompt = !isTutorial && level < SORVEK_CommonData::m_nUseAutoPromptStage;
   createLayers();
-  createDisplay();
+  if (!createDisplay()) return false;
   measureView();
   createStates();
   levelState().SXAWRD_setLsardndIsTutoriaStage(isTutorial);
@@ -101,11 +101,12 @@ void SORVEK_GamePlay::createLayers() {
   m_pTopAnimateLayer = addLayer(kTopAnimateLayerZ);
 }
 
-void SORVEK_GamePlay::createDisplay() {
+bool SORVEK_GamePlay::createDisplay() {
   m_pUIGamePlay = SORVEK_UIGamePlay::create(this);
-  if (!m_pUIGamePlay) return;
+  if (!m_pUIGamePlay) return false;
   m_pUIGamePlay->SXAWRD_initLsardndBatterRewards("");
   addChild(m_pUIGamePlay);
+  return true;
 }
 
 void SORVEK_GamePlay::measureView() {

@@ -130,7 +130,8 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
 
   // game_play.cpp
   void createLayers();
-  void createDisplay();
+  // False when the display cannot be built, without which the board cannot be played.
+  bool createDisplay();
   void measureView();
   void showUndoButton(bool show);
   void payMove(engine::Vec2 coinStart, float delay);

@@ -21,6 +21,7 @@
 #include "screens/hub/app_shell.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/theme.h"
+#include "screens/play/damaged.h"
 #include "screens/play/ui_tools.h"
 
 using namespace engine;
@@ -151,7 +152,10 @@ void SORVEK_UINext::SXAWRD_initLsardndNextScene() {
   if (m_eNextScene == SORVEK_NEXT_SCENE::Board) {
     m_pNextLayer = SORVEK_GamePlay::create();
     // A level that cannot be built must not strand the player behind the cover.
-    if (!m_pNextLayer) m_pNextLayer = buildHub(SelectLevelSceneState::Quit);
+    if (!m_pNextLayer) {
+      screens::tellOfDamagedLayout();
+      m_pNextLayer = buildHub(SelectLevelSceneState::Quit);
+    }
   } else if (const auto entry = hubEntryFor(m_eNextScene)) {
     m_pNextLayer = buildHub(*entry);
   }

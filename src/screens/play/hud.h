@@ -28,6 +28,9 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
   explicit SORVEK_UIGamePlay(SORVEK_GamePlay* board) : m_pGamePlay(board) {}
   bool init() override;
   void update(float seconds) override;
+  // Whether the display's layout file reads and holds every widget that the build looks up. A damaged
+  // file is noted (screens/play/damaged.h).
+  static bool isLayoutUsable();
 
   // Pales and darkens the backdrop as the level begins.
   void SXAWRD_playLsardndBackAnimaiton(float delay);

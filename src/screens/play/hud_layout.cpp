@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "data/constants.h"
 #include "data/save_record.h"
 #include "engine/render/color_layer.h"
@@ -31,6 +34,46 @@ constexpr float kTopMargin = 30;
 constexpr float kBottomMargin = 50;
 constexpr float kPropsMargin = 40;
 
+constexpr char kLayoutFile[] = "UIGamePlay.csb";
+
+// Every widget that the build below looks up, by its path from the root.
+const std::vector<LayoutFile::Path>& neededWidgets() {
+  static const std::vector<LayoutFile::Path> paths = [] {
+    const LayoutFile::Path info{"Panel_Top", "Image_Info"};
+    const auto below = [](LayoutFile::Path path, const std::string& name) {
+      path.push_back(name);
+      return path;
+    };
+    const LayoutFile::Path coins = below(info, "Image_Coin_Bg");
+    const LayoutFile::Path meters = below(info, "Image_ProgressAndBatter");
+    const LayoutFile::Path combo{"Panel_Top", "Image_Batter"};
+    std::vector<LayoutFile::Path> all{
+        {"Panel_Root"},
+        {"Panel_Top", "Image_Bg"},
+        {"Panel_Bottom", "Image_Bg"},
+        below(coins, "Button_BuyCoin"),
+        below(coins, "Image_Coin"),
+        below(coins, "Label_Coin"),
+        below(meters, "Label_Bei"),
+        below(meters, "ProgressBarStar"),
+        below(info, "Label_Score"),
+        {"Panel_Top", "Image_Target"},
+        below(combo, "Image_BatterReward"),
+        {"Panel_Bottom", "Button_Seting"},
+        {"Panel_Bottom", "Button_Reverse", "Label_ReversePrice"},
+        {"Image_vLine1"},
+        {"Image_vLine2"},
+    };
+    for (int i = 1; i <= SORVEK_UIGamePlay::kStarCount; ++i)
+      all.push_back(below(meters, "AtlasLabel_Star" + std::to_string(i)));
+    for (const char* panel : {"Panel_GiveBomb", "Panel_GivePrompt", "Panel_GiveReshuffle"})
+      for (const char* widget : {"Button_Give", "Image_Count", "Label_Count", "Image_Coin", "Label_Price"})
+        all.push_back({panel, widget});
+    return all;
+  }();
+  return paths;
+}
+
 void clickCalls(engine::Widget* widget, SORVEK_GamePlay* board, BoardCallback callback) {
   widget->setTouchEnabled(true);
   widget->whenTouched(SORVEK_UITools::SXAWRD_playLsardndButtonEffect);
@@ -61,12 +104,15 @@ SORVEK_UIGamePlay* SORVEK_UIGamePlay::create(SORVEK_GamePlay* board) {
   return engine::initialised(new SORVEK_UIGamePlay(board));
 }
 
+bool SORVEK_UIGamePlay::isLayoutUsable() { return LayoutFile(kLayoutFile).holds(neededWidgets()); }
+
 bool SORVEK_UIGamePlay::init() {
   if (!Kesto_UILayer::init()) return false;
   listen();
   addBackdrop();
 
-  LayoutFile layout("UIGamePlay.csb", *this, 0);
+  LayoutFile layout(kLayoutFile, *this, 0);
+  if (!layout.holds(neededWidgets())) return false;
   placePanels(layout);
   setUpTopPanel(layout);
   setUpCornerButtons(layout);

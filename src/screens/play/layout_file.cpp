@@ -24,6 +24,17 @@ engine::Node* LayoutFile::search(const std::string& name, engine::Node* parent) 
   return (parent ? parent : root_)->find(name);
 }
 
+bool LayoutFile::holds(const std::vector<Path>& paths) {
+  for (const Path& path : paths) {
+    engine::Node* at = root_;
+    for (auto name = path.begin(); at && name != path.end(); ++name) {
+      at = search(*name, at);
+      if (!at) reportMissing(*name);
+    }
+  }
+  return complete_;
+}
+
 void LayoutFile::reportMissing(const std::string& name) {
   complete_ = false;
   noteDamagedLayout();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/widget.h"
 #include "screens/play/widget_types.h"
@@ -21,6 +22,12 @@ class LayoutFile {
 
   engine::Widget* root() const { return root_; }
   bool isComplete() const { return complete_; }
+
+  // The names from the root down to one widget.
+  using Path = std::vector<std::string>;
+  // Whether the file holds a widget at each of `paths`; for each it lacks, the first missing name is
+  // reported. A screen checks so before it builds, or before it is wanted.
+  bool holds(const std::vector<Path>& paths);
 
   // The first node of that name below `parent`, or in the whole layout.
   template <class T = engine::Widget>

@@ -13,6 +13,7 @@
 #include "screens/play/damaged.h"
 #include "screens/play/dressing.h"
 #include "screens/play/feedback.h"
+#include "screens/play/hud.h"
 #include "screens/play/layout_file.h"
 #include "screens/play/navigation.h"
 #include "screens/play/props_help_dialog.h"
@@ -43,6 +44,7 @@ bool SORVEK_UIGameReady::init() {
     screens::tellDamagedLevel(level_);
     return false;
   }
+  if (!SORVEK_UIGamePlay::isLayoutUsable()) return false;
   SXAWRD_setLsardndName(Common::m_sUIGameReadyName);
   levelState().SXAWRD_initLsardnd(level_);
   screens::LayoutFile layout("UIGameReady.csb", *this, 1);

@@ -9,6 +9,7 @@
 #include "screens/journey.h"
 #include "screens/play/level_end_dialog.h"
 #include "screens/play/no_moves_dialog.h"
+#include "screens/play/ready_dialog.h"
 #include "screens/play/win_dialog.h"
 
 namespace {
@@ -81,6 +82,14 @@ std::function<void(const Json::Value&)> expect(Expected e) {
   };
 }
 
+// A new player's coins, free plays and boosters, none of them spent.
+void expectNothingSpent(const Json::Value& record) {
+  EXPECT_EQ(record["m_nCurrentCoin"], kCoinsAtStart + 2000);
+  EXPECT_EQ(record["m_nFreeCount"], 0);
+  for (const char* booster : {"m_nInsterBombCount", "m_nInsterAnimalCount", "m_nInsterLightUpCount"})
+    EXPECT_EQ(record[booster], 3) << booster;
+}
+
 const Case cases[] = {
     {"UIGameWin.csb",
      [](DamagedDialog& game) {
@@ -111,6 +120,14 @@ const Case cases[] = {
        game.awaitHub();
      },
      nullptr},
+    // Without its display a board cannot be played, so no start is sold for it.
+    {"UIGamePlay.csb",
+     [](DamagedDialog& game) {
+       game.awaitHub();
+       game.click("Button_Start");
+       game.awaitHub();
+     },
+     expectNothingSpent},
     {"UISetting1.csb",
      [](DamagedDialog& game) {
        game.awaitHub();
@@ -140,5 +157,21 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DamagedDialog, testing::ValuesIn(cases), [](co
   std::string name = info.param.layout;
   return name.substr(0, name.find('.'));
 });
+
+class DamagedDisplay : public Journey {};
+
+// A display found damaged only as the board is built: the player is told once and is back in the hub.
+TEST_F(DamagedDisplay, FoundWhileTheBoardIsBuiltTellsOnceAndGoesBackToTheHub) {
+  useMap(1, "A1 A1 / A2 A2");
+  awaitHub();
+  click("Button_Start");
+  await<SORVEK_UIGameReady>();
+  replaceResource("UIGamePlay.csb", "{");
+  expectedMissing = {"UIGamePlay.csb"};
+  expectedMessages = {kDamagedFiles};
+  click("Button_Retry");
+  awaitHub();
+  EXPECT_EQ(board(), nullptr);
+}
 
 }  // namespace
