@@ -13,8 +13,9 @@ namespace {
 constexpr char kTitle[] = "Pelmora";
 constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
 
-// The frame in which a layout was last found damaged and not yet told of.
+// The frame in which a layout was last found damaged, and the last in which the player was told of one.
 std::uint64_t damagedLayoutFrame = kNoFrame;
+std::uint64_t toldFrame = kNoFrame;
 
 // The language file may be among the damaged ones.
 std::string textOr(const std::string& key, const std::string& fallback) {
@@ -39,8 +40,10 @@ void tellDamagedLevel(int level) {
 void noteDamagedLayout() { damagedLayoutFrame = engine::stage().frameCount(); }
 
 void tellOfDamagedLayout() {
-  if (damagedLayoutFrame != engine::stage().frameCount()) return;
-  damagedLayoutFrame = kNoFrame;
+  // Two dialogs that fail in one frame, the second opened for the first, make one box.
+  const std::uint64_t frame = engine::stage().frameCount();
+  if (damagedLayoutFrame != frame || toldFrame == frame) return;
+  toldFrame = frame;
   tellDamagedFiles();
 }
 

@@ -45,6 +45,8 @@ struct Case {
   std::function<void(DamagedDialog&)> play;
   // What the settling wrote, for the dialogs that settle a level.
   std::function<void(const Json::Value& record)> check;
+  // Damaged as well, for two dialogs that fail one after the other.
+  const char* alsoDamaged = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.layout; }
@@ -54,6 +56,10 @@ class DamagedDialog : public Journey, public testing::WithParamInterface<Case> {
   DamagedDialog() {
     replaceResource(GetParam().layout, "{");
     expectedMissing = {GetParam().layout};
+    if (const char* also = GetParam().alsoDamaged) {
+      replaceResource(also, "{");
+      expectedMissing.push_back(also);
+    }
     expectedMessages = {kDamagedFiles};
   }
 
@@ -113,6 +119,13 @@ const Case cases[] = {
        game.awaitHub();
      },
      expect({kCoinsAtStart + 2, 1, 0, 1, 0})},
+    // The no-moves dialog fails, and so does the level-end dialog that stands in for it.
+    {"UIGameOver.csb",
+     [](DamagedDialog& game) {
+       game.getStuck();
+       game.awaitHub();
+     },
+     expect({kCoinsAtStart + 2, 1, 0, 1, 0}), "UIGameEnd.csb"},
     {"UIGameReady.csb",
      [](DamagedDialog& game) {
        game.awaitHub();
@@ -154,8 +167,10 @@ TEST_P(DamagedDialog, TellsOnceAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DamagedDialog, testing::ValuesIn(cases), [](const auto& info) {
-  std::string name = info.param.layout;
-  return name.substr(0, name.find('.'));
+  const auto stem = [](const std::string& file) { return file.substr(0, file.find('.')); };
+  std::string name = stem(info.param.layout);
+  if (info.param.alsoDamaged) name += "And" + stem(info.param.alsoDamaged);
+  return name;
 });
 
 class DamagedDisplay : public Journey {};
