@@ -10,7 +10,7 @@ using Manager = Vantor::Kesto_UIManager;
 
 Manager& manager() { return *Manager::getInstance(); }
 
-bool isBuilt(const Vantor::Kesto_UIDialog* dialog) {
+bool isBuiltElseTell(const Vantor::Kesto_UIDialog* dialog) {
   if (!dialog) tellOfDamagedLayout();
   return dialog != nullptr;
 }
@@ -18,21 +18,21 @@ bool isBuilt(const Vantor::Kesto_UIDialog* dialog) {
 }  // namespace
 
 bool openDialog(Vantor::Kesto_UIDialog* dialog, Behind behind) {
-  if (!isBuilt(dialog)) return false;
+  if (!isBuiltElseTell(dialog)) return false;
   manager().SXAWRD_showLsardndDialogWithAnimate(dialog, nullptr, true, Manager::kShowSeconds, 0,
                                                 behind == Behind::Pauses);
   return true;
 }
 
 bool openDialogAtOnce(Vantor::Kesto_UIDialog* dialog, std::uint8_t maskOpacity) {
-  if (!isBuilt(dialog)) return false;
+  if (!isBuiltElseTell(dialog)) return false;
   manager().SXAWRD_showLsardndDialog(dialog, true, false, {0, 0, 0, maskOpacity});
   return true;
 }
 
 bool replaceDialog(Vantor::Kesto_UIDialog* current, Vantor::Kesto_UIDialog* next, float delay,
                    Behind behind) {
-  if (!isBuilt(next)) return false;
+  if (!isBuiltElseTell(next)) return false;
   manager().SXAWRD_replaceLsardndDialog(current, next, true, nullptr, true, Manager::kCloseSeconds, delay,
                                         behind == Behind::Pauses);
   return true;
