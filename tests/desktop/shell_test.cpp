@@ -8,6 +8,7 @@
 
 #include "desktop/shell/desktop_platform.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/scene/events.h"
 #include "engine/scene/scheduler.h"
@@ -167,6 +168,48 @@ TEST_F(Program, StartsInARealWindowSavesAndQuitsOnEscape) {
   const std::string saved = engine::readFile(home.path() + ".local/share/pelmora/settings.json").value_or("");
   EXPECT_THAT(saved, testing::AllOf(HasSubstr("\"ann\""), HasSubstr("\"de\\")));
   EXPECT_THAT(output, testing::AllOf(HasSubstr("without sound"), testing::Not(HasSubstr("Missing"))));
+}
+
+// A save whose version cannot be trusted, or that is read in part, still holds the player's level after a
+// start and a quit, and one read in part waits under its own key as it was stored.
+TEST_F(Program, StartsFromADoubtfulSaveAndKeepsADamagedOneAside) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  const auto envelope = [](const std::string& data, int version) {
+    Json::Value envelope;
+    envelope["data"] = data;
+    envelope["version"] = version;
+    return engine::writeJson(envelope);
+  };
+  const struct {
+    const char* why;
+    std::string stored;
+    bool keptAside;
+  } cases[] = {
+      {"a version below zero", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":2500})", -1), false},
+      {"coins held as text", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Json::Value settings;
+    settings["ann"] = c.stored;
+    ASSERT_EQ(run("mkdir -p data"), 0);
+    ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", engine::writeJson(settings)));
+    const std::string play =
+        "timeout 200 $game --user ann --data-dir data --time-url " + time.url() +
+        " & pid=$!; while kill -0 $pid 2>/dev/null; do xdotool key Escape; sleep 0.3; done; "
+        "wait $pid";
+    ASSERT_EQ(run("xvfb-run -a -s '-screen 0 640x600x24 -noreset' sh -c '" + play + "'"), 0) << output;
+
+    const Json::Value saved =
+        engine::parseJson(engine::readFile(home.path() + "data/settings.json").value_or(""))
+            .value_or(Json::Value());
+    const Json::Value local = engine::parseJson(saved["ann"].asString()).value_or(Json::Value());
+    const Json::Value record = engine::parseJson(local["data"].asString()).value_or(Json::Value());
+    EXPECT_EQ(record["m_nActiveStage"], 7) << engine::writeJson(saved);
+    EXPECT_EQ(saved["ann_damaged"].asString(), c.keptAside ? c.stored : "") << engine::writeJson(saved);
+  }
 }
 
 }  // namespace
