@@ -1,5 +1,7 @@
 #include "screens/play/no_moves_dialog.h"
 
+#include <utility>
+
 #include "board/tile.h"
 #include "core/tools.h"
 #include "data/constants.h"
@@ -117,10 +119,12 @@ bool SORVEK_UIGameOver::init() {
   SXAWRD_setLsardndName(Common::m_sUIGamePauseName);
   screens::LayoutFile layout("UIGameOver.csb", *this, 1);
   setUpButtons(layout);
-  screens::dress(layout.find<engine::Text>("Label_Title"), gameData().text("no_moves_title"),
-                 {Font::Words, Common::m_sTextInfoIDTileInGameOver});
-  screens::dress(layout.find<engine::Text>("Label_Content"), gameData().text("no_moves_content"),
-                 {Font::Words, Common::m_sTextInfoIDTextInfoInGameOver});
+  // The title and the words are the layout's own, the same in every language.
+  for (const auto& [name, style] : {std::pair{"Label_Title", Common::m_sTextInfoIDTileInGameOver},
+                                    {"Label_Content", Common::m_sTextInfoIDTextInfoInGameOver}}) {
+    auto* label = layout.find<engine::Text>(name);
+    screens::dress(label, label->label()->text(), {Font::Words, style});
+  }
   screens::playOpeningSoundOnEnter(*this);
   return layout.isComplete();
 }

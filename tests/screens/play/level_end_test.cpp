@@ -1,5 +1,6 @@
 // The ways out of a level: winning, running out of moves, and quitting.
 
+#include "data/game_data.h"
 #include "data/level_state.h"
 #include "data/save_record.h"
 #include "data/sounds.h"
@@ -120,6 +121,14 @@ class NoMoves : public Journey {
     saveRecord().SXAWRD_addLsardndPropsReshuffleCount(-3);
   }
 };
+
+TEST_F(NoMoves, SaysSoInTheLayoutsOwnWordsInEveryLanguage) {
+  saveRecord().SXAWRD_setLsardndSelectLanagerName("de");
+  gameData().loadLanguage("de");
+  getStuck();
+  EXPECT_EQ(textOf("Label_Title"), "No more moves");
+  EXPECT_EQ(textOf("Label_Content"), "Use a bomb or reshuffle the tiles to play on.");
+}
 
 TEST_F(NoMoves, BombComesFromTheStockAndPlaysOn) {
   getStuck();
