@@ -11,6 +11,7 @@
 #include "engine/io/json.h"
 #include "engine/text/label.h"
 #include "playtest/driver/driver.h"
+#include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub.h"
 
 namespace {
@@ -60,6 +61,17 @@ class DamagedSave : public testing::TestWithParam<Start> {
            });
   }
 
+  // A dialog that the hub opens first, such as the daily bonus at a high level, is closed as a player would.
+  bool tellsOfDamageClosingOtherDialogs() {
+    if (tellsOfDamage()) return true;
+    if (game_.dialog<SORVEK_UIDailyBouns>()) {
+      game_.press("Button_Watch");  // collects; the back key does not close it
+    } else if (game_.dialog() && game_.topNode() == game_.dialog()) {
+      game_.pressKey(engine::Key::Back);
+    }
+    return false;
+  }
+
   playtest::Driver game_;
 };
 
@@ -80,11 +92,11 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
   EXPECT_EQ(storedSettings()[std::string(kUser) + "_damaged"].asString(), start.keptAside)
       << "on the disk before anything is saved over it";
 
-  const bool told = game_.stepUntil([this] { return tellsOfDamage(); }, 3);
+  const bool told = game_.stepUntil([this] { return tellsOfDamageClosingOtherDialogs(); }, 10);
   EXPECT_EQ(told, !start.keptAside.empty() && !start.keptQuietly);
   if (told) {
     game_.pressKey(engine::Key::Back);
-    EXPECT_FALSE(game_.stepUntil([this] { return tellsOfDamage(); }, 2)) << "told once";
+    EXPECT_FALSE(game_.stepUntil([this] { return tellsOfDamageClosingOtherDialogs(); }, 5)) << "told once";
   }
 
   saveRecord().SXAWRD_savaLsardndData();
@@ -140,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                           2500, envelope(kLevelAsText, 80)},
                     Start{"OlderCloudBelowZero", envelope(recordAt(7), 57), envelope(recordAt(9), -3), 7,
                           2500, envelope(recordAt(9), -3), true},
+                    Start{"NewerCloudCutShortAtAHighLevel", envelope(recordAt(150), 57),
+                          envelope(kCutShort, 80), 150, 2500, envelope(kCutShort, 80)},
                     Start{"LocalStoredAsAnEnvelopeObject", envelopeObject(150, 57), "", 150, 2500,
                           engine::writeJson(envelopeObject(150, 57)), true},
                     Start{"LocalStoredAsANumber", 150, "", 1, 10000, "150\n"},
