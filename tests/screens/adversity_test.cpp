@@ -11,6 +11,7 @@
 #include "data/game_data.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/settings.h"
 #include "engine/text/label.h"
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub_journey.h"
@@ -169,10 +170,10 @@ std::string settingsWithADamagedSave() {
 
 // A phone's host runs a step on its own thread, frames after the game asked for it; this one runs them when
 // the test says so.
-class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
- protected:
-  ReadOnlyFolderAndALateHost() : ReadOnlyFolder(settingsWithADamagedSave()) {
-    lateHost_.handle("runOnUIMainThread", [this](const engine::HostCall& call) {
+class LateHost {
+ public:
+  explicit LateHost(engine::Host* behind) : host_(behind) {
+    host_.handle("runOnUIMainThread", [this](const engine::HostCall& call) {
       waiting_.emplace_back(std::get<int>(call.arguments.at(0)), std::get<bool>(call.arguments.at(1)));
       return engine::HostValue();
     });
@@ -182,7 +183,7 @@ class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
   std::vector<std::string> runWaitingSteps() {
     for (const auto& [id, flag] : std::exchange(waiting_, {})) SORVEK_AdsApi::runStoredStep(id, flag);
     std::vector<std::string> alerts;
-    for (const std::string& call : lateHost_.takeCalls()) {
+    for (const std::string& call : host_.takeCalls()) {
       if (call.rfind("showAlert(", 0) == 0) alerts.push_back(call);
     }
     return alerts;
@@ -193,8 +194,16 @@ class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
            "\", \"\")";
   }
 
-  ScriptedHost lateHost_{&host()};
+ private:
+  ScriptedHost host_;
   std::vector<std::pair<int, bool>> waiting_;
+};
+
+class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
+ protected:
+  ReadOnlyFolderAndALateHost() : ReadOnlyFolder(settingsWithADamagedSave()) {}
+
+  LateHost lateHost_{&host()};
 };
 
 // No copy of the damaged save can be kept in a folder that cannot be written, so none is claimed; the save
@@ -202,9 +211,38 @@ class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
 TEST_F(ReadOnlyFolderAndALateHost, ThePlayerIsToldOnceThatNothingCanBeSavedAndOfNoCopyKept) {
   ASSERT_FALSE(saveRecord().hasKeptDamagedCopy());
   leaveDialogs();
-  EXPECT_THAT(runWaitingSteps(), testing::ElementsAre(alert("cannot_save")));
+  EXPECT_THAT(lateHost_.runWaitingSteps(), testing::ElementsAre(LateHost::alert("cannot_save")));
   for (int frame = 0; frame < 10; ++frame) step();
-  EXPECT_THAT(runWaitingSteps(), testing::IsEmpty());
+  EXPECT_THAT(lateHost_.runWaitingSteps(), testing::IsEmpty());
+}
+
+class DamagedSaveAndALateHost : public Adversity {
+ protected:
+  DamagedSaveAndALateHost() : Adversity(placeDamagedSave) {}
+
+  static void placeDamagedSave(Driver& game) {
+    const std::string folder = engine::files().writableFolder();
+    ASSERT_TRUE(engine::writeFile(folder + "settings.json", settingsWithADamagedSave()));
+    ASSERT_TRUE(game.openFolders(engine::files().assetFolder(), folder));
+  }
+
+  LateHost lateHost_{&host()};
+};
+
+// The copy is kept aside at the start, and the disk runs full before the hub opens: the hub has both to tell
+// in its first frame, and the host runs both steps only afterwards.
+TEST_F(DamagedSaveAndALateHost, ThePlayerIsToldOnceOfTheKeptCopyAndOnceThatNothingCanBeSaved) {
+  ASSERT_TRUE(saveRecord().hasKeptDamagedCopy());
+  {
+    const FullDisk full;
+    saveRecord().SXAWRD_savaLsardndData();
+  }
+  ASSERT_FALSE(engine::settings().canSave());
+  leaveDialogs();
+  EXPECT_THAT(lateHost_.runWaitingSteps(),
+              testing::UnorderedElementsAre(LateHost::alert("damaged_save"), LateHost::alert("cannot_save")));
+  for (int frame = 0; frame < 10; ++frame) step();
+  EXPECT_THAT(lateHost_.runWaitingSteps(), testing::IsEmpty());
 }
 
 // What lies in the place of the settings before the start, and what has to be found there afterwards.
