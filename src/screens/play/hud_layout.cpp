@@ -36,9 +36,14 @@ constexpr float kPropsMargin = 40;
 
 constexpr char kLayoutFile[] = "UIGamePlay.csb";
 
-// Every widget that the build below looks up, by its path from the root.
-const std::vector<LayoutFile::Path>& neededWidgets() {
-  static const std::vector<LayoutFile::Path> paths = [] {
+// Every widget that the build below looks up, by its path from the root and the kind it is taken for.
+const std::vector<LayoutFile::Needed>& neededWidgets() {
+  static const std::vector<LayoutFile::Needed> widgets = [] {
+    using engine::AtlasText;
+    using engine::Button;
+    using engine::ImageView;
+    using engine::LoadingBar;
+    using engine::Text;
     const LayoutFile::Path info{"Panel_Top", "Image_Info"};
     const auto below = [](LayoutFile::Path path, const std::string& name) {
       path.push_back(name);
@@ -47,31 +52,39 @@ const std::vector<LayoutFile::Path>& neededWidgets() {
     const LayoutFile::Path coins = below(info, "Image_Coin_Bg");
     const LayoutFile::Path meters = below(info, "Image_ProgressAndBatter");
     const LayoutFile::Path combo{"Panel_Top", "Image_Batter"};
-    std::vector<LayoutFile::Path> all{
-        {"Panel_Root"},
-        {"Panel_Top", "Image_Bg"},
-        {"Panel_Bottom", "Image_Bg"},
-        below(coins, "Button_BuyCoin"),
-        below(coins, "Image_Coin"),
-        below(coins, "Label_Coin"),
-        below(meters, "Label_Bei"),
-        below(meters, "ProgressBarStar"),
-        below(info, "Label_Score"),
-        {"Panel_Top", "Image_Target"},
-        below(combo, "Image_BatterReward"),
-        {"Panel_Bottom", "Button_Seting"},
-        {"Panel_Bottom", "Button_Reverse", "Label_ReversePrice"},
-        {"Image_vLine1"},
-        {"Image_vLine2"},
+    const LayoutFile::Path reverse{"Panel_Bottom", "Button_Reverse"};
+    std::vector<LayoutFile::Needed> all{
+        {{"Panel_Root"}},
+        {{"Panel_Top", "Image_Bg"}},
+        {{"Panel_Bottom", "Image_Bg"}},
+        {coins, LayoutFile::isA<ImageView>},
+        {below(coins, "Button_BuyCoin"), LayoutFile::isA<Button>},
+        {below(coins, "Image_Coin"), LayoutFile::isA<ImageView>},
+        {below(coins, "Label_Coin"), LayoutFile::isA<Text>},
+        {below(meters, "Label_Bei"), LayoutFile::isA<Text>},
+        {below(meters, "ProgressBarStar"), LayoutFile::isA<LoadingBar>},
+        {below(info, "Label_Score"), LayoutFile::isA<Text>},
+        {{"Panel_Top", "Image_Target"}, LayoutFile::isA<ImageView>},
+        {combo, LayoutFile::isA<ImageView>},
+        {below(combo, "Image_BatterReward"), LayoutFile::isA<ImageView>},
+        {{"Panel_Bottom", "Button_Seting"}, LayoutFile::isA<Button>},
+        {reverse, LayoutFile::isA<Button>},
+        {below(reverse, "Label_ReversePrice"), LayoutFile::isA<Text>},
+        {{"Image_vLine1"}},
+        {{"Image_vLine2"}},
     };
     for (int i = 1; i <= SORVEK_UIGamePlay::kStarCount; ++i)
-      all.push_back(below(meters, "AtlasLabel_Star" + std::to_string(i)));
-    for (const char* panel : {"Panel_GiveBomb", "Panel_GivePrompt", "Panel_GiveReshuffle"})
-      for (const char* widget : {"Button_Give", "Image_Count", "Label_Count", "Image_Coin", "Label_Price"})
-        all.push_back({panel, widget});
+      all.push_back({below(meters, "AtlasLabel_Star" + std::to_string(i)), LayoutFile::isA<AtlasText>});
+    for (const char* panel : {"Panel_GiveBomb", "Panel_GivePrompt", "Panel_GiveReshuffle"}) {
+      all.push_back({{panel, "Button_Give"}, LayoutFile::isA<Button>});
+      all.push_back({{panel, "Image_Count"}, LayoutFile::isA<ImageView>});
+      all.push_back({{panel, "Label_Count"}, LayoutFile::isA<Text>});
+      all.push_back({{panel, "Image_Coin"}, LayoutFile::isA<ImageView>});
+      all.push_back({{panel, "Label_Price"}, LayoutFile::isA<Text>});
+    }
     return all;
   }();
-  return paths;
+  return widgets;
 }
 
 void clickCalls(engine::Widget* widget, SORVEK_GamePlay* board, BoardCallback callback) {

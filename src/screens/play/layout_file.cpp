@@ -24,11 +24,13 @@ engine::Node* LayoutFile::search(const std::string& name, engine::Node* parent) 
   return (parent ? parent : root_)->find(name);
 }
 
-bool LayoutFile::holds(const std::vector<Path>& paths) {
-  for (const Path& path : paths) {
+bool LayoutFile::holds(const std::vector<Needed>& widgets) {
+  for (const Needed& widget : widgets) {
     engine::Node* at = root_;
-    for (auto name = path.begin(); at && name != path.end(); ++name) {
+    for (auto name = widget.path.begin(); at && name != widget.path.end(); ++name) {
       at = search(*name, at);
+      const bool last = name + 1 == widget.path.end();
+      if (at && !(last ? widget.kind(at) : isA<engine::Widget>(at))) at = nullptr;
       if (!at) reportMissing(*name);
     }
   }

@@ -25,9 +25,21 @@ class LayoutFile {
 
   // The names from the root down to one widget.
   using Path = std::vector<std::string>;
-  // Whether the file holds a widget at each of `paths`; for each it lacks, the first missing name is
-  // reported. A screen checks so before it builds, or before it is wanted.
-  bool holds(const std::vector<Path>& paths);
+  // Whether a node is of the kind that `find` is asked for.
+  using Kind = bool (*)(const engine::Node*);
+  template <class T>
+  static bool isA(const engine::Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+  }
+  // A widget that a screen looks up: its path, and the kind it takes the last one for.
+  struct Needed {
+    Path path;
+    Kind kind = isA<engine::Widget>;
+  };
+  // Whether the file holds a widget of the needed kind at each path; for each it lacks, the first missing
+  // name, or the one of another kind, is reported, as `find` would. A screen checks so before it builds,
+  // or before it is wanted.
+  bool holds(const std::vector<Needed>& widgets);
 
   // The first node of that name below `parent`, or in the whole layout.
   template <class T = engine::Widget>

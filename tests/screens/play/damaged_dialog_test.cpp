@@ -1,6 +1,7 @@
 // A dialog whose layout file is damaged: the player is told once, and the game goes on without it.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -47,6 +48,13 @@ struct Case {
   std::function<void(const Json::Value& record)> check;
   // Damaged as well, for two dialogs that fail one after the other.
   const char* alsoDamaged = nullptr;
+  // In place of a file cut short, the game's own file with `from` turned into `to`, which spoils `widget`.
+  struct Edit {
+    const char* widget;
+    const char* from;
+    const char* to;
+  };
+  std::optional<Edit> edit = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.layout; }
@@ -54,8 +62,18 @@ std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.lay
 class DamagedDialog : public Journey, public testing::WithParamInterface<Case> {
  public:
   DamagedDialog() {
-    replaceResource(GetParam().layout, "{");
-    expectedMissing = {GetParam().layout};
+    const std::string layout = GetParam().layout;
+    if (const auto& edit = GetParam().edit) {
+      std::string text = engine::files().read(layout).value_or("");
+      const std::size_t at = text.find(edit->from);
+      EXPECT_NE(at, std::string::npos) << edit->from;
+      if (at != std::string::npos) text.replace(at, std::string(edit->from).size(), edit->to);
+      replaceResource(layout, text);
+      expectedMissing = {layout + ": " + edit->widget};
+    } else {
+      replaceResource(layout, "{");
+      expectedMissing = {layout};
+    }
     if (const char* also = GetParam().alsoDamaged) {
       replaceResource(also, "{");
       expectedMissing.push_back(also);
@@ -141,6 +159,23 @@ const Case cases[] = {
        game.awaitHub();
      },
      expectNothingSpent},
+    // A display that reads well but lacks a widget, or holds one of another kind, is as unplayable.
+    {"UIGamePlay.csb",
+     [](DamagedDialog& game) {
+       game.awaitHub();
+       game.click("Button_Start");
+       game.awaitHub();
+     },
+     expectNothingSpent, nullptr,
+     Case::Edit{"Label_Score", R"("name": "Label_Score")", R"("name": "Label_Gone")"}},
+    {"UIGamePlay.csb",
+     [](DamagedDialog& game) {
+       game.awaitHub();
+       game.click("Button_Start");
+       game.awaitHub();
+     },
+     expectNothingSpent, nullptr,
+     Case::Edit{"Label_Coin", R"({"type": "text", "name": "Label_Coin")", R"({"name": "Label_Coin")"}},
     {"UISetting1.csb",
      [](DamagedDialog& game) {
        game.awaitHub();
@@ -170,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DamagedDialog, testing::ValuesIn(cases), [](co
   const auto stem = [](const std::string& file) { return file.substr(0, file.find('.')); };
   std::string name = stem(info.param.layout);
   if (info.param.alsoDamaged) name += "And" + stem(info.param.alsoDamaged);
+  if (info.param.edit) name += std::string("Without_") + info.param.edit->widget;
   return name;
 });
 
