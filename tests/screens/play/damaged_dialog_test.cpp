@@ -114,6 +114,13 @@ void expectNothingSpent(const Json::Value& record) {
     EXPECT_EQ(record[booster], 3) << booster;
 }
 
+// The hub's start button, from the hub and back to it.
+void pressStart(DamagedDialog& game) {
+  game.awaitHub();
+  game.click("Button_Start");
+  game.awaitHub();
+}
+
 const Case cases[] = {
     {"UIGameWin.csb",
      [](DamagedDialog& game) {
@@ -152,29 +159,11 @@ const Case cases[] = {
      },
      nullptr},
     // Without its display a board cannot be played, so no start is sold for it.
-    {"UIGamePlay.csb",
-     [](DamagedDialog& game) {
-       game.awaitHub();
-       game.click("Button_Start");
-       game.awaitHub();
-     },
-     expectNothingSpent},
+    {"UIGamePlay.csb", pressStart, expectNothingSpent},
     // A display that reads well but lacks a widget, or holds one of another kind, is as unplayable.
-    {"UIGamePlay.csb",
-     [](DamagedDialog& game) {
-       game.awaitHub();
-       game.click("Button_Start");
-       game.awaitHub();
-     },
-     expectNothingSpent, nullptr,
+    {"UIGamePlay.csb", pressStart, expectNothingSpent, nullptr,
      Case::Edit{"Label_Score", R"("name": "Label_Score")", R"("name": "Label_Gone")"}},
-    {"UIGamePlay.csb",
-     [](DamagedDialog& game) {
-       game.awaitHub();
-       game.click("Button_Start");
-       game.awaitHub();
-     },
-     expectNothingSpent, nullptr,
+    {"UIGamePlay.csb", pressStart, expectNothingSpent, nullptr,
      Case::Edit{"Label_Coin", R"({"type": "text", "name": "Label_Coin")", R"({"name": "Label_Coin")"}},
     {"UISetting1.csb",
      [](DamagedDialog& game) {
