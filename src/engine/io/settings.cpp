@@ -76,6 +76,7 @@ void Settings::open(const std::string& path) {
   }
   values_.clear();
   others_ = Json::Value();
+  recovery_ = Recovery::StartedEmpty;
   unreadableFileInPlace_ = !moveAside(path);
   logFormat("The settings in %s cannot be read; %s", path.c_str(),
             unreadableFileInPlace_ ? "nothing is saved while it is there" : "the file was moved aside");
@@ -89,6 +90,16 @@ std::string Settings::text(const std::string& key, const std::string& fallback) 
 std::optional<std::string> Settings::nonText(const std::string& key) const {
   if (!others_.isObject() || !others_.isMember(key)) return std::nullopt;
   return writeJson(others_[key]);
+}
+
+std::optional<std::string> Settings::textOnDisk(const std::string& key) const {
+  const FileRead file = readRegularFile(path_, kMostBytes);
+  std::map<std::string, std::string> values;
+  Json::Value others;
+  if (file.outcome != FileRead::Read || !readValues(file.bytes, values, others)) return std::nullopt;
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
 }
 
 bool Settings::flag(const std::string& key, bool fallback) const {

@@ -33,6 +33,15 @@ class Settings {
   // False when the file in place could not be opened; then nothing can be saved either.
   bool canLoad() const { return canLoad_; }
 
+  // What open() made of a file that held no settings: it was moved aside, and either the last good
+  // generation of the file was read in its place or the settings started empty.
+  enum class Recovery { None, FromPreviousGeneration, StartedEmpty };
+  Recovery recovery() const { return recovery_; }
+
+  // The text stored under the key in the file as it is on the disk now, which something else may have
+  // replaced since it was read. Nothing when the file cannot be read or holds no text under the key.
+  std::optional<std::string> textOnDisk(const std::string& key) const;
+
  private:
   std::string path_;
   std::map<std::string, std::string> values_;
@@ -41,6 +50,7 @@ class Settings {
   bool canSave_ = true;
   bool canLoad_ = true;
   bool unreadableFileInPlace_ = false;
+  Recovery recovery_ = Recovery::None;
 };
 
 Settings& settings();
