@@ -6,6 +6,28 @@ function(run expected_result expected_output)
   endif()
 endfunction()
 
-run(1 "Running 4 tests, each in a process of its own.*\\[  PASSED  \\] 2 tests.*\\[  FAILED  \\] 2 tests, listed below:\n\\[  FAILED  \\] Probe.Fails\n\\[  FAILED  \\] Probe.Crashes\n")
+# The test processes colour their output as they are told, which must not change their verdicts.
+set(summary "\\[  PASSED  \\] 2 tests.\n\\[  SKIPPED \\] 1 test, listed below:\n\\[  SKIPPED \\] Probe.Skips\n"
+            "\\[  FAILED  \\] 3 tests, listed below:\n"
+            "\\[  FAILED  \\] Probe.Fails\n\\[  FAILED  \\] Probe.Crashes\n\\[  FAILED  \\] Probe.EndsEarly\n")
+string(CONCAT whole "Running 6 tests, each in a process of its own.*"
+                    "\n\\[  SKIPPED \\] Probe.Skips [^\n]*\n\\[ RUN      \\] Probe.EndsEarly\n"
+                    "The test process ended without its results.\n.*" ${summary})
+foreach(colour "" --gtest_color=yes --gtest_color=no --gtest_color=auto)
+  run(1 "${whole}" ${colour})
+endforeach()
 run(0 "\\[  PASSED  \\] 2 tests.\n$" --gtest_filter=Probe.*State*:Probe.*None*)
 run(0 "Running 1 test from 1 test suite" --gtest_filter=Probe.FindsNoneLeftBehind)
+
+# The results of the whole run hold each test's own, or the failure of a process that wrote none.
+file(REMOVE ${RESULTS})
+run(1 "" --gtest_output=xml:${RESULTS})
+file(READ ${RESULTS} results)
+foreach(expected "<testsuites tests=\"6\" failures=\"3\""
+                 "<testcase name=\"Skips\"[^>]* result=\"skipped\""
+                 "<testcase name=\"Crashes\" classname=\"Probe\">\n *<failure message=\"died of signal 11 "
+                 "<testcase name=\"EndsEarly\" classname=\"Probe\">\n *<failure message=\"ended without its results\"")
+  if(NOT results MATCHES "${expected}")
+    message(FATAL_ERROR "${RESULTS} does not match ${expected}:\n${results}")
+  endif()
+endforeach()

@@ -1,7 +1,8 @@
 // The main of every test program. Asked for one test by name, as CTest asks, or for the list of tests,
 // it runs in this process. Otherwise it runs each selected test in a process of its own and reports as
 // the test framework would: the tests share singletons, the design size, the logs and table callbacks,
-// and what one test leaves behind must not decide another's verdict.
+// and what one test leaves behind must not decide another's verdict. Each verdict is read from the
+// results that the test process writes, and a process that writes none has failed.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -74,106 +76,6 @@ std::vector<std::string> selectedTests() {
   return names;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-struct Outcome {
-  std::string name;
-  bool passed = false;
-  bool skipped = false;
-  std::string why;     // of a failure that the test process could not report itself
-  std::string report;  // what the test process wrote between the start and the end of its test
-  std::string xml;     // its results, when they are asked for
-  long long milliseconds = 0;
-};
-
-// The lines that the test itself wrote: those after the process's "[ RUN      ]" line, up to its
-// verdict, or to the end when it died first.
-std::string testReport(const std::string& output) {
-  const size_t run = output.find("[ RUN      ] ");
-  if (run == std::string::npos) return output;
-  const size_t start = output.find('\n', run) + 1;
-  size_t end = output.size();
-  for (const char* verdict : {"\n[       OK ] ", "\n[  FAILED  ] ", "\n[  SKIPPED ] "}) {
-    const size_t found = output.find(verdict, start - 1);
-    if (found != std::string::npos) end = std::min(end, found + 1);
-  }
-  return output.substr(start, end - start);
-}
-
-class Runner {
- public:
-  Runner(std::vector<std::string> arguments, std::string xmlFolder)
-      : arguments_(std::move(arguments)), xmlFolder_(std::move(xmlFolder)) {}
-
-  Outcome run(const std::string& test) {
-    Outcome outcome;
-    outcome.name = test;
-    std::vector<std::string> arguments = arguments_;
-    arguments.push_back("--gtest_filter=" + test);
-    const std::string xml = xmlFolder_.empty() ? "" : xmlFolder_ + "/test.xml";
-    if (!xml.empty()) arguments.push_back("--gtest_output=xml:" + xml);
-
-    std::string outputPath = std::filesystem::temp_directory_path() / "pelmora-test-XXXXXX";
-    const int output = mkstemp(outputPath.data());
-    if (output < 0) {
-      outcome.why = "no file for its output: " + std::string(std::strerror(errno));
-      return outcome;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const int status = spawn(arguments, output);
-    outcome.milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-            .count();
-    close(output);
-    const std::string written = readFile(outputPath);
-    unlink(outputPath.c_str());
-
-    outcome.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    outcome.skipped = outcome.passed && written.find("\n[  SKIPPED ] " + test) != std::string::npos;
-    // A process that fails after its test passed, a sanitizer's report at exit say, is shown whole.
-    const bool toldFailure = written.find("\n[  FAILED  ] " + test) != std::string::npos;
-    const bool failedAfter = WIFEXITED(status) && !outcome.passed && !toldFailure;
-    outcome.report = failedAfter ? written : testReport(written);
-    if (status < 0)
-      outcome.why = "could not be started";
-    else if (WIFSIGNALED(status))
-      outcome.why =
-          "died of signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
-    else if (failedAfter)
-      outcome.why = "ended with status " + std::to_string(WEXITSTATUS(status));
-    if (!xml.empty()) {
-      outcome.xml = readFile(xml);
-      unlink(xml.c_str());
-    }
-    return outcome;
-  }
-
- private:
-  // The exit status of this program run with the arguments, its output going to the file; -1 when it
-  // cannot be started.
-  static int spawn(const std::vector<std::string>& arguments, int output) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = -1;
-    if (failure != 0 || waitpid(child, &status, 0) != child) return -1;
-    return status;
-  }
-
-  std::vector<std::string> arguments_;
-  std::string xmlFolder_;
-};
-
 std::string escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
@@ -197,11 +99,155 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-// The test suite elements of one process's results, or one that records its failure.
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct Outcome {
+  std::string name;
+  bool passed = false;
+  bool skipped = false;
+  std::string why;     // of a failure that the test process could not report itself
+  std::string report;  // what the test process wrote between the start and the end of its test
+  std::string xml;     // its results
+  long long milliseconds = 0;
+};
+
+// Whether the line that starts at `line` is one of the framework's own, such as "[ RUN      ] A.B",
+// with or without its colour.
+bool marks(const std::string& output, size_t line, const std::string& mark) {
+  if (output.compare(line, 2, "\033[") == 0) {
+    const size_t colour = output.find('m', line);
+    if (colour == std::string::npos) return false;
+    line = colour + 1;
+  }
+  return output.compare(line, mark.size(), mark) == 0;
+}
+
+// The lines that the test itself wrote: those after the process's "[ RUN      ]" line, up to its
+// verdict, or to the end when it died first.
+std::string testReport(const std::string& output) {
+  size_t start = std::string::npos;
+  for (size_t line = 0, next = 0; line < output.size(); line = next) {
+    next = std::min(output.find('\n', line), output.size() - 1) + 1;
+    if (start == std::string::npos) {
+      if (marks(output, line, "[ RUN      ] ")) start = next;
+      continue;
+    }
+    for (const char* verdict : {"[       OK ] ", "[  FAILED  ] ", "[  SKIPPED ] "})
+      if (marks(output, line, verdict)) return output.substr(start, line - start);
+  }
+  return start == std::string::npos ? output : output.substr(start);
+}
+
+// The value of an attribute of the element that starts at `tag`, or none when it has no such
+// attribute.
+std::optional<std::string> attribute(const std::string& xml, size_t tag, const std::string& name) {
+  const size_t end = xml.find('>', tag);
+  const size_t found = xml.find(" " + name + "=\"", tag);
+  if (found == std::string::npos || found > end) return std::nullopt;
+  const size_t value = found + name.size() + 3;
+  return xml.substr(value, xml.find('"', value) - value);
+}
+
+// What a test process's results say of its one test; none when they do not hold it.
+enum class Verdict { Passed, Skipped, Failed };
+
+std::optional<Verdict> verdictIn(const std::string& xml, const std::string& test) {
+  const size_t all = xml.find("<testsuites ");
+  const std::string suite = escaped(test.substr(0, test.find('.')));
+  const std::string name = escaped(test.substr(test.find('.') + 1));
+  size_t found = xml.find("<testcase name=\"" + name + "\"");
+  while (found != std::string::npos && attribute(xml, found, "classname") != suite)
+    found = xml.find("<testcase name=\"" + name + "\"", found + 1);
+  if (all == std::string::npos || found == std::string::npos) return std::nullopt;
+  // The failures of the whole process count: those of a suite's set-up or of an environment too.
+  if (attribute(xml, all, "failures") != "0") return Verdict::Failed;
+  return attribute(xml, found, "result") == "skipped" ? Verdict::Skipped : Verdict::Passed;
+}
+
+class Runner {
+ public:
+  // The test processes leave their results in the folder, one at a time.
+  Runner(std::vector<std::string> arguments, std::string resultsFolder)
+      : arguments_(std::move(arguments)), resultsFolder_(std::move(resultsFolder)) {}
+
+  Outcome run(const std::string& test) {
+    Outcome outcome;
+    outcome.name = test;
+    std::vector<std::string> arguments = arguments_;
+    arguments.push_back("--gtest_filter=" + test);
+    const std::string xml = resultsFolder_ + "/test.xml";
+    arguments.push_back("--gtest_output=xml:" + xml);
+
+    std::string outputPath = std::filesystem::temp_directory_path() / "pelmora-test-XXXXXX";
+    const int output = mkstemp(outputPath.data());
+    if (output < 0) {
+      outcome.why = "no file for its output: " + std::string(std::strerror(errno));
+      return outcome;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const int status = spawn(arguments, output);
+    outcome.milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    close(output);
+    const std::string written = readFile(outputPath);
+    unlink(outputPath.c_str());
+    outcome.xml = readFile(xml);
+    unlink(xml.c_str());
+
+    // The verdict is the one in the results, which the colours of the printed output do not touch,
+    // and only a process that ended well gives one.
+    const std::optional<Verdict> verdict = verdictIn(outcome.xml, test);
+    const bool endedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    outcome.passed = endedWell && verdict && verdict != Verdict::Failed;
+    outcome.skipped = outcome.passed && verdict == Verdict::Skipped;
+    // A process that fails after its test passed, a sanitizer's report at exit say, is shown whole.
+    const bool failedAfter = WIFEXITED(status) && !endedWell && verdict != Verdict::Failed;
+    outcome.report = failedAfter ? written : testReport(written);
+    if (status < 0)
+      outcome.why = "could not be started";
+    else if (WIFSIGNALED(status))
+      outcome.why =
+          "died of signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+    else if (failedAfter)
+      outcome.why = "ended with status " + std::to_string(WEXITSTATUS(status));
+    else if (!verdict)
+      outcome.why = "ended without its results";
+    return outcome;
+  }
+
+ private:
+  // The exit status of this program run with the arguments, its output going to the file; -1 when it
+  // cannot be started.
+  static int spawn(const std::vector<std::string>& arguments, int output) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = -1;
+    if (failure != 0 || waitpid(child, &status, 0) != child) return -1;
+    return status;
+  }
+
+  std::vector<std::string> arguments_;
+  std::string resultsFolder_;
+};
+
+// The test suite elements of one process's results, or, when the process failed in a way that they
+// do not tell, one that records its failure.
 std::string suiteElements(const Outcome& outcome) {
   const size_t first = outcome.xml.find("<testsuite ");
   const size_t last = outcome.xml.rfind("</testsuite>");
-  if (first != std::string::npos && last != std::string::npos && first < last)
+  if (outcome.why.empty() && first != std::string::npos && last != std::string::npos && first < last)
     return "  " + outcome.xml.substr(first, last + std::strlen("</testsuite>") - first) + "\n";
   const std::string suite = escaped(outcome.name.substr(0, outcome.name.find('.')));
   const std::string test = escaped(outcome.name.substr(outcome.name.find('.') + 1));
@@ -295,8 +341,11 @@ int main(int argc, char** argv) {
   std::copy_if(given.begin(), given.end(), std::back_inserter(arguments),
                [](const std::string& argument) { return !decidedHere(argument); });
   std::string folder = std::filesystem::temp_directory_path() / "pelmora-tests-XXXXXX";
-  const bool folderMade = xml && mkdtemp(folder.data());
-  Runner runner(arguments, folderMade ? folder : "");
+  if (!mkdtemp(folder.data())) {
+    std::printf("No folder for the tests' results: %s\n", std::strerror(errno));
+    return 1;
+  }
+  Runner runner(arguments, folder);
 
   if (GTEST_FLAG_GET(filter) != "*")
     std::printf("Note: Google Test filter = %s\n", GTEST_FLAG_GET(filter).c_str());
@@ -309,9 +358,9 @@ int main(int argc, char** argv) {
   for (int round = 1; repeat < 0 || round <= repeat; ++round) {
     if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
     if (GTEST_FLAG_GET(shuffle)) std::shuffle(tests.begin(), tests.end(), shuffle);
-    passed = runAll(runner, tests, folderMade ? xmlPath(output, given[0]) : "") && passed;
+    passed = runAll(runner, tests, xml ? xmlPath(output, given[0]) : "") && passed;
     if (!passed && GTEST_FLAG_GET(fail_fast)) break;
   }
-  if (folderMade) rmdir(folder.c_str());
+  rmdir(folder.c_str());
   return passed ? 0 : 1;
 }
