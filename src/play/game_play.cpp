@@ -77,15 +77,21 @@ bool SORVEK_GamePlay::init() {
   levelState().SXAWRD_setLsardndIsTutoriaStage(isTutorial);
   if (isTutorial) SXAWRD_createLsardndTutorialLayer();
   SXAWRD_initLsardndMapScene(levelState().SXAWRD_getLsardndCurrentLevelName());
-  // A board with tiles tells the map's mistakes once its faces are dealt, with those of the deal.
-  if (m_vecBoxLayers.empty()) m_mapErrors.tell();
 
   m_pStateManager->SXAWRD_startLsardndState(m_sGameInit, kStartDelay);
   setTouchEnabled(true);
   scheduleUpdate();
-  whenStarted(playBoardMusic);
-  SORVEK_Analytics::SXAWRD_startLsardndALevel(saveRecord().SXAWRD_getLsardndCurrentStage());
+  // The ready dialog builds the board before the start is paid for, and may be closed instead.
+  whenStarted([this] { onShown(); });
   return true;
+}
+
+void SORVEK_GamePlay::onShown() {
+  // A board with tiles tells the map's mistakes once its faces are dealt, with those of the deal; one
+  // without has no deal to wait for.
+  if (!isPlayable()) m_mapErrors.tell();
+  playBoardMusic();
+  SORVEK_Analytics::SXAWRD_startLsardndALevel(saveRecord().SXAWRD_getLsardndCurrentStage());
 }
 
 void SORVEK_GamePlay::createLayers() {

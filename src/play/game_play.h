@@ -72,6 +72,8 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   const Targets& targets() const { return m_mapDestUIInfo; }
   const SORVEK_GameRecord& history() const { return *m_pGameRecord; }
   const engine::Node& cardLayer() const { return *m_pCardLayer; }
+  // Whether the build laid a tile on the board. One without is not worth a start.
+  bool isPlayable() const { return !m_vecBoxLayers.empty(); }
   // Whether a tile or an overlay is still on its way off the board.
   bool isAnimatingLogic() const { return !m_setPlayAnimates.empty(); }
 
@@ -132,6 +134,8 @@ class SORVEK_GamePlay final : public Vantor::Kesto_UILayer {
   void createLayers();
   // False when the display cannot be built, without which the board cannot be played.
   bool createDisplay();
+  // Once, when the board's scene has entered: what only a board that is played does.
+  void onShown();
   void measureView();
   void showUndoButton(bool show);
   void payMove(engine::Vec2 coinStart, float delay);

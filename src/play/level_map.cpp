@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "data/map_reader.h"
 #include "engine/io/log.h"
 #include "play/game_play.h"
-#include "play/level_map.h"
 #include "play/map_error.h"
 #include "play/rules.h"
 
@@ -108,25 +106,6 @@ bool readCells(const SORVEK_MapReader& map, CellCodes& tiles, CellCodes& overlay
 }
 
 }  // namespace
-
-bool play::makesTile(const std::string& code) { return tileKindOf(code).has_value(); }
-
-bool play::isMapBuildable(const std::string& fileName) {
-  SORVEK_MapReader map;
-  if (!map.SXAWRD_parseLsardndXML(fileName)) {
-    engine::reportMissing("map", fileName);
-    return false;
-  }
-  const auto tiles = std::make_unique<CellCodes>();
-  const auto overlays = std::make_unique<CellCodes>();
-  if (!readCells(map, *tiles, *overlays)) return false;
-  for (int index = 0; index < play::kGridCells; ++index) {
-    if (index / play::kGridColumns % play::kGridRows >= play::kFirstAnchorRow &&
-        play::makesTile((*tiles)[index]))
-      return true;
-  }
-  return false;
-}
 
 void SORVEK_GamePlay::SXAWRD_initLsardndMapScene(const std::string& fileName) {
   SORVEK_MapReader map;

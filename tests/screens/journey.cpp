@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "data/save_record.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
@@ -100,6 +101,13 @@ void Journey::makeMove() {
 
 Json::Value Journey::saved(const std::string& key) const {
   return engine::parseJson(storedEnvelope()["data"].asString()).value_or(Json::Value())[key];
+}
+
+Json::Value Journey::savedOnDisk() {
+  const auto parse = [](const std::string& text) { return engine::parseJson(text).value_or(Json::Value()); };
+  const Json::Value file =
+      parse(engine::readFile(engine::files().writableFolder() + "settings.json").value_or(""));
+  return parse(parse(file["userdata"].asString())["data"].asString());
 }
 
 int Journey::savedVersion() const { return storedEnvelope()["version"].asInt(); }

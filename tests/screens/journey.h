@@ -44,6 +44,8 @@ class Journey : public GameTest {
 
   // A member of the save record as it is stored, and how often it was.
   Json::Value saved(const std::string& key) const;
+  // The whole save record as the settings file on disk holds it.
+  static Json::Value savedOnDisk();
   int savedVersion() const;
   int savedCoins() const { return saved("m_nCurrentCoin").asInt(); }
   // Of the task in that row of "task.txt", from 0.

@@ -21,7 +21,6 @@
 #include "screens/hub/app_shell.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/theme.h"
-#include "screens/play/damaged.h"
 #include "screens/play/ui_tools.h"
 
 using namespace engine;
@@ -76,8 +75,16 @@ bool isSceneSetFolder(const std::string& path) {
 
 SORVEK_UINext* SORVEK_UINext::create(SORVEK_NEXT_SCENE next) { return initialised(new SORVEK_UINext(next)); }
 
+SORVEK_UINext::SORVEK_UINext(SORVEK_GamePlay* board)
+    : m_eNextScene(SORVEK_NEXT_SCENE::Board), m_pNextLayer(board) {}
+
 void SORVEK_UINext::open(SORVEK_NEXT_SCENE next) {
   if (!isTransitionUnderWay()) Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(create(next));
+}
+
+void SORVEK_UINext::open(SORVEK_GamePlay* board) {
+  if (!isTransitionUnderWay())
+    Kesto_UIManager::getInstance()->SXAWRD_openLsardndScene(initialised(new SORVEK_UINext(board)));
 }
 
 bool SORVEK_UINext::init() {
@@ -149,16 +156,7 @@ void SORVEK_UINext::SXAWRD_loadLsardndSceneRes() {
 void SORVEK_UINext::SXAWRD_initLsardndNextScene() {
   if (m_eNextScene == SORVEK_NEXT_SCENE::HubReloaded) SXAWRD_loadLsardndSceneRes();
 
-  if (m_eNextScene == SORVEK_NEXT_SCENE::Board) {
-    m_pNextLayer = SORVEK_GamePlay::create();
-    // A level that cannot be built must not strand the player behind the cover.
-    if (!m_pNextLayer) {
-      screens::tellOfDamagedLayout();
-      m_pNextLayer = buildHub(SelectLevelSceneState::Quit);
-    }
-  } else if (const auto entry = hubEntryFor(m_eNextScene)) {
-    m_pNextLayer = buildHub(*entry);
-  }
+  if (const auto entry = hubEntryFor(m_eNextScene)) m_pNextLayer = buildHub(*entry);
 }
 
 void SORVEK_UINext::SXAWRD_gotoLsardndNextScene() {

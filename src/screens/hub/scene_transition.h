@@ -9,6 +9,7 @@
 namespace engine {
 class ImageView;
 }
+class SORVEK_GamePlay;
 
 // What a scene transition leads to.
 enum class SORVEK_NEXT_SCENE : int {
@@ -19,19 +20,23 @@ enum class SORVEK_NEXT_SCENE : int {
   HubAfterLevelEnd,
   HubAfterRetry,
   HubAfterWin,
-  Board,
+  Board,  // one that was built before its start was paid for
 };
 
 // The page between two scenes. It shows a snapshot of the scene being left, covers it, builds the next
 // scene behind the cover and lets the cover fade away over that. Because it replaces the old scene,
-// that one is released before the next is built. It takes no touches and no keys.
+// that one is released before a hub is built. A board comes built, and waits behind the cover. The page
+// takes no touches and no keys.
 class SORVEK_UINext : public Vantor::Kesto_UILayer {
  public:
+  // For a hub.
   static SORVEK_UINext* create(SORVEK_NEXT_SCENE next);
-  // Leaves the current scene for `next`, unless a transition is under way already.
+  // Leaves the current scene for `next`, a hub, or for `board`, unless a transition is under way already.
   static void open(SORVEK_NEXT_SCENE next);
+  static void open(SORVEK_GamePlay* board);
 
   explicit SORVEK_UINext(SORVEK_NEXT_SCENE next) : m_eNextScene(next) {}
+  explicit SORVEK_UINext(SORVEK_GamePlay* board);
   bool init() override;
   void update(float seconds) override;
 

@@ -28,9 +28,6 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
   explicit SORVEK_UIGamePlay(SORVEK_GamePlay* board) : m_pGamePlay(board) {}
   bool init() override;
   void update(float seconds) override;
-  // Whether the display's layout file reads and holds every widget that the build looks up. A damaged
-  // file is noted (screens/play/damaged.h).
-  static bool isLayoutUsable();
 
   // Pales and darkens the backdrop as the level begins.
   void SXAWRD_playLsardndBackAnimaiton(float delay);
@@ -86,6 +83,9 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
     return {m_nBatterLevel, m_nBatterRewardCount, m_nBatterRewardIndex, m_fBatterTime};
   }
 
+ protected:
+  void onEnter() override;
+
  private:
   friend class SORVEK_GamePlay;
 
@@ -108,6 +108,7 @@ class SORVEK_UIGamePlay : public Vantor::Kesto_UILayer, public Vantor::Kesto_Eve
   void addBackdrop();
   void placePanels(screens::LayoutFile& layout);
   void setUpCoins(screens::LayoutFile& layout, engine::Widget* info);
+  void showSavedCoins();
   void setUpScore(screens::LayoutFile& layout, engine::Widget* info);
   void setUpComboRing(screens::LayoutFile& layout);
   void setUpTopPanel(screens::LayoutFile& layout);

@@ -1,5 +1,4 @@
 #include <string>
-#include <vector>
 
 #include "data/constants.h"
 #include "data/save_record.h"
@@ -36,57 +35,6 @@ constexpr float kPropsMargin = 40;
 
 constexpr char kLayoutFile[] = "UIGamePlay.csb";
 
-// Every widget that the build below looks up, by its path from the root and the kind it is taken for.
-const std::vector<LayoutFile::Needed>& neededWidgets() {
-  static const std::vector<LayoutFile::Needed> widgets = [] {
-    using engine::AtlasText;
-    using engine::Button;
-    using engine::ImageView;
-    using engine::LoadingBar;
-    using engine::Text;
-    const LayoutFile::Path info{"Panel_Top", "Image_Info"};
-    const auto below = [](LayoutFile::Path path, const std::string& name) {
-      path.push_back(name);
-      return path;
-    };
-    const LayoutFile::Path coins = below(info, "Image_Coin_Bg");
-    const LayoutFile::Path meters = below(info, "Image_ProgressAndBatter");
-    const LayoutFile::Path combo{"Panel_Top", "Image_Batter"};
-    const LayoutFile::Path reverse{"Panel_Bottom", "Button_Reverse"};
-    std::vector<LayoutFile::Needed> all{
-        {{"Panel_Root"}},
-        {{"Panel_Top", "Image_Bg"}},
-        {{"Panel_Bottom", "Image_Bg"}},
-        {coins, LayoutFile::isA<ImageView>},
-        {below(coins, "Button_BuyCoin"), LayoutFile::isA<Button>},
-        {below(coins, "Image_Coin"), LayoutFile::isA<ImageView>},
-        {below(coins, "Label_Coin"), LayoutFile::isA<Text>},
-        {below(meters, "Label_Bei"), LayoutFile::isA<Text>},
-        {below(meters, "ProgressBarStar"), LayoutFile::isA<LoadingBar>},
-        {below(info, "Label_Score"), LayoutFile::isA<Text>},
-        {{"Panel_Top", "Image_Target"}, LayoutFile::isA<ImageView>},
-        {combo, LayoutFile::isA<ImageView>},
-        {below(combo, "Image_BatterReward"), LayoutFile::isA<ImageView>},
-        {{"Panel_Bottom", "Button_Seting"}, LayoutFile::isA<Button>},
-        {reverse, LayoutFile::isA<Button>},
-        {below(reverse, "Label_ReversePrice"), LayoutFile::isA<Text>},
-        {{"Image_vLine1"}},
-        {{"Image_vLine2"}},
-    };
-    for (int i = 1; i <= SORVEK_UIGamePlay::kStarCount; ++i)
-      all.push_back({below(meters, "AtlasLabel_Star" + std::to_string(i)), LayoutFile::isA<AtlasText>});
-    for (const char* panel : {"Panel_GiveBomb", "Panel_GivePrompt", "Panel_GiveReshuffle"}) {
-      all.push_back({{panel, "Button_Give"}, LayoutFile::isA<Button>});
-      all.push_back({{panel, "Image_Count"}, LayoutFile::isA<ImageView>});
-      all.push_back({{panel, "Label_Count"}, LayoutFile::isA<Text>});
-      all.push_back({{panel, "Image_Coin"}, LayoutFile::isA<ImageView>});
-      all.push_back({{panel, "Label_Price"}, LayoutFile::isA<Text>});
-    }
-    return all;
-  }();
-  return widgets;
-}
-
 void clickCalls(engine::Widget* widget, SORVEK_GamePlay* board, BoardCallback callback) {
   widget->setTouchEnabled(true);
   widget->whenTouched(SORVEK_UITools::SXAWRD_playLsardndButtonEffect);
@@ -117,15 +65,12 @@ SORVEK_UIGamePlay* SORVEK_UIGamePlay::create(SORVEK_GamePlay* board) {
   return engine::initialised(new SORVEK_UIGamePlay(board));
 }
 
-bool SORVEK_UIGamePlay::isLayoutUsable() { return LayoutFile(kLayoutFile).holds(neededWidgets()); }
-
 bool SORVEK_UIGamePlay::init() {
   if (!Kesto_UILayer::init()) return false;
   listen();
   addBackdrop();
 
   LayoutFile layout(kLayoutFile, *this, 0);
-  if (!layout.holds(neededWidgets())) return false;
   placePanels(layout);
   setUpTopPanel(layout);
   setUpCornerButtons(layout);
@@ -198,10 +143,22 @@ void SORVEK_UIGamePlay::setUpCoins(LayoutFile& layout, engine::Widget* info) {
 
   m_pImageCoin = layout.find<engine::ImageView>("Image_Coin", m_pImageCoinBg);
   m_pImageCoin->setScale(0.7f);
-  m_nShowCoin = m_nCoin = saveRecord().SXAWRD_getLsardndCurrentCoin();
   m_pLabelCoin = layout.find<engine::Text>("Label_Coin", m_pImageCoinBg);
+  showSavedCoins();
   screens::dress(m_pLabelCoin, screens::withThousands(m_nCoin),
                  {Font::Numbers, Common::m_sTextInfoIDCoinInGamePlay, 42});
+}
+
+void SORVEK_UIGamePlay::showSavedCoins() {
+  m_nShowCoin = m_nCoin = saveRecord().SXAWRD_getLsardndCurrentCoin();
+  m_nCoinSpeed = 0;
+  m_pLabelCoin->setText(screens::withThousands(m_nCoin));
+}
+
+void SORVEK_UIGamePlay::onEnter() {
+  Kesto_UILayer::onEnter();
+  // The board is built before its start is paid for, and a start can cost coins.
+  showSavedCoins();
 }
 
 void SORVEK_UIGamePlay::setUpScore(LayoutFile& layout, engine::Widget* info) {

@@ -24,19 +24,6 @@ engine::Node* LayoutFile::search(const std::string& name, engine::Node* parent) 
   return (parent ? parent : root_)->find(name);
 }
 
-bool LayoutFile::holds(const std::vector<Needed>& widgets) {
-  for (const Needed& widget : widgets) {
-    engine::Node* at = root_;
-    for (auto name = widget.path.begin(); at && name != widget.path.end(); ++name) {
-      at = search(*name, at);
-      const bool last = name + 1 == widget.path.end();
-      if (at && !(last ? widget.kind(at) : isA<engine::Widget>(at))) at = nullptr;
-      if (!at) reportMissing(*name);
-    }
-  }
-  return complete_;
-}
-
 void LayoutFile::reportMissing(const std::string& name) {
   complete_ = false;
   noteDamagedLayout();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/widget.h"
 #include "screens/play/widget_types.h"
@@ -22,24 +21,6 @@ class LayoutFile {
 
   engine::Widget* root() const { return root_; }
   bool isComplete() const { return complete_; }
-
-  // The names from the root down to one widget.
-  using Path = std::vector<std::string>;
-  // Whether a node is of the kind that `find` is asked for.
-  using Kind = bool (*)(const engine::Node*);
-  template <class T>
-  static bool isA(const engine::Node* node) {
-    return dynamic_cast<const T*>(node) != nullptr;
-  }
-  // A widget that a screen looks up: its path, and the kind it takes the last one for.
-  struct Needed {
-    Path path;
-    Kind kind = isA<engine::Widget>;
-  };
-  // Whether the file holds a widget of the needed kind at each path; for each it lacks, the first missing
-  // name, or the one of another kind, is reported, as `find` would. A screen checks so before it builds,
-  // or before it is wanted.
-  bool holds(const std::vector<Needed>& widgets);
 
   // The first node of that name below `parent`, or in the whole layout.
   template <class T = engine::Widget>

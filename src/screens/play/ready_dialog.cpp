@@ -6,7 +6,7 @@
 #include "data/level_state.h"
 #include "engine/actions/actions.h"
 #include "engine/ui/button.h"
-#include "play/level_map.h"
+#include "play/game_play.h"
 #include "screens/hub/booster_dialog.h"
 #include "screens/hub/scene_transition.h"
 #include "screens/play/booster.h"
@@ -39,14 +39,9 @@ bool buyOne(const screens::Booster& booster) {
 
 bool SORVEK_UIGameReady::init() {
   if (!Kesto_UIDialog::init()) return false;
-  // Before anything is offered for sale: a start would pay for an empty board.
-  if (!play::isMapBuildable(SORVEK_GamePlayData::levelFileName(level_))) {
-    screens::tellDamagedLevel(level_);
-    return false;
-  }
-  if (!SORVEK_UIGamePlay::isLayoutUsable()) return false;
   SXAWRD_setLsardndName(Common::m_sUIGameReadyName);
   levelState().SXAWRD_initLsardnd(level_);
+  if (!buildBoard()) return false;
   screens::LayoutFile layout("UIGameReady.csb", *this, 1);
   root_ = layout.root();
   SXAWRD_initLsardndInfo(layout);
@@ -60,6 +55,18 @@ bool SORVEK_UIGameReady::init() {
     SXAWRD_playLsardndFirstUseProps();
   }
   return true;
+}
+
+// Before anything is offered for sale, the very board that a start opens, or the start could be paid for
+// nothing. Without its display the dialog fails like one whose own layout is damaged; a board without a
+// tile is told of by its level.
+bool SORVEK_UIGameReady::buildBoard() {
+  board_ = SORVEK_GamePlay::create();
+  if (board_ && !board_->isPlayable()) {
+    screens::tellDamagedLevel(level_);
+    board_ = nullptr;
+  }
+  return board_ != nullptr;
 }
 
 void SORVEK_UIGameReady::SXAWRD_upLsardndButton(float seconds) {
@@ -107,7 +114,7 @@ void SORVEK_UIGameReady::tapBooster(const screens::Booster& booster) {
 void SORVEK_UIGameReady::play() {
   const int cost = levelState().SXAWRD_getLsardndStartNeedCoin(level_);
   if (inTutorial_) {
-    SORVEK_UINext::open(SORVEK_NEXT_SCENE::Board);
+    SORVEK_UINext::open(board_);
   } else if (saveRecord().SXAWRD_getLsardndFreeCount() > 0) {
     SORVEK_Analytics::SXAWRD_useLsardndATool(ANALYTICS_TOOL::StartLevelFree, 0);
     saveRecord().SXAWRD_addLsardndFreeCount(-1);
@@ -140,8 +147,8 @@ void SORVEK_UIGameReady::SXAWRD_playLsardndGoToGameAnimation(int kind, int amoun
   spent.panel->run(act::sequence({
       act::together({act::show(), act::moveBy(0.3f, {0, 100}), act::fadeIn(0.3f)}),
       act::together({act::moveBy(0.2f, {0, 50}), act::fadeOut(0.2f)}),
-      act::call([] {
-        SORVEK_UINext::open(SORVEK_NEXT_SCENE::Board);
+      act::call([this] {
+        SORVEK_UINext::open(board_);
         saveRecord().SXAWRD_savaLsardndData();
       }),
   }));

@@ -10,9 +10,12 @@ class LayoutFile;
 class Spotlight;
 struct Booster;
 }  // namespace screens
+class SORVEK_GamePlay;
 
 // Shown in the hub before a level: the player switches boosters on and pays for the start, with a free
 // play when there is one. Once, from level 5 on, a tutorial leads through both for nothing.
+// It builds the level's board as it opens, and does not open for a board that cannot be played; the
+// start hands that board on to the scene transition.
 class SORVEK_UIGameReady : public Vantor::Kesto_UIDialog {
  public:
   // What a start is paid with.
@@ -55,6 +58,7 @@ class SORVEK_UIGameReady : public Vantor::Kesto_UIDialog {
   void setUpCosts(screens::LayoutFile& layout);
   void showFare(Fare fare);
   void tapBooster(const screens::Booster& booster);
+  bool buildBoard();
   void close();
   void play();
   void start(Fare fare, int amount);
@@ -64,6 +68,7 @@ class SORVEK_UIGameReady : public Vantor::Kesto_UIDialog {
   void pointAt(engine::Button& button, float inset, float bob);
 
   int level_;
+  engine::Ref<SORVEK_GamePlay> board_;
   bool canTouch_ = true;
   bool inTutorial_ = false;
   bool showingReward_ = false;

@@ -80,11 +80,11 @@ TEST_F(Transition, RunsOnceHoweverOftenItIsAskedForAndIgnoresTheBackKey) {
   levelState().SXAWRD_initLsardnd(1);
   const engine::Weak<Hub> oldHub = &hub();
 
-  SORVEK_UINext::open(SORVEK_NEXT_SCENE::Board);
+  SORVEK_UINext::open(SORVEK_GamePlay::create());
   SORVEK_UINext::open(SORVEK_NEXT_SCENE::Hub);
   step(2);
   pressBack();
-  EXPECT_FALSE(oldHub) << "the old scene goes before the new one is built";
+  EXPECT_FALSE(oldHub) << "the old scene goes as the transition opens";
   advance(1.3f);
   EXPECT_TRUE(page<SORVEK_UINext>());
   advance(0.4f);

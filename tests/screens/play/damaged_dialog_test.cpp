@@ -1,12 +1,9 @@
 // A dialog whose layout file is damaged: the player is told once, and the game goes on without it.
 
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 
-#include "engine/io/files.h"
-#include "engine/io/json.h"
 #include "screens/journey.h"
 #include "screens/play/level_end_dialog.h"
 #include "screens/play/no_moves_dialog.h"
@@ -21,14 +18,6 @@ constexpr int kCoinsAtStart = 8000;
 // Rows of "task.txt".
 constexpr int kPlayTask = 1;
 constexpr int kWinTask = 2;
-
-// The save record as the settings file on disk holds it.
-Json::Value savedOnDisk() {
-  const auto parse = [](const std::string& text) { return engine::parseJson(text).value_or(Json::Value()); };
-  const Json::Value file =
-      parse(engine::readFile(engine::files().writableFolder() + "settings.json").value_or(""));
-  return parse(parse(file["userdata"].asString())["data"].asString());
-}
 
 struct Expected {
   int coins;
@@ -48,13 +37,6 @@ struct Case {
   std::function<void(const Json::Value& record)> check;
   // Damaged as well, for two dialogs that fail one after the other.
   const char* alsoDamaged = nullptr;
-  // In place of a file cut short, the game's own file with `from` turned into `to`, which spoils `widget`.
-  struct Edit {
-    const char* widget;
-    const char* from;
-    const char* to;
-  };
-  std::optional<Edit> edit = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.layout; }
@@ -63,17 +45,8 @@ class DamagedDialog : public Journey, public testing::WithParamInterface<Case> {
  public:
   DamagedDialog() {
     const std::string layout = GetParam().layout;
-    if (const auto& edit = GetParam().edit) {
-      std::string text = engine::files().read(layout).value_or("");
-      const std::size_t at = text.find(edit->from);
-      EXPECT_NE(at, std::string::npos) << edit->from;
-      if (at != std::string::npos) text.replace(at, std::string(edit->from).size(), edit->to);
-      replaceResource(layout, text);
-      expectedMissing = {layout + ": " + edit->widget};
-    } else {
-      replaceResource(layout, "{");
-      expectedMissing = {layout};
-    }
+    replaceResource(layout, "{");
+    expectedMissing = {layout};
     if (const char* also = GetParam().alsoDamaged) {
       replaceResource(also, "{");
       expectedMissing.push_back(also);
@@ -104,21 +77,6 @@ std::function<void(const Json::Value&)> expect(Expected e) {
     EXPECT_EQ(record["m_cTaskInfo"]["TasksInfo"][kPlayTask]["m_nNowCompleteCount"], e.played);
     EXPECT_EQ(record["m_cTaskInfo"]["TasksInfo"][kWinTask]["m_nNowCompleteCount"], e.won);
   };
-}
-
-// A new player's coins, free plays and boosters, none of them spent.
-void expectNothingSpent(const Json::Value& record) {
-  EXPECT_EQ(record["m_nCurrentCoin"], kCoinsAtStart + 2000);
-  EXPECT_EQ(record["m_nFreeCount"], 0);
-  for (const char* booster : {"m_nInsterBombCount", "m_nInsterAnimalCount", "m_nInsterLightUpCount"})
-    EXPECT_EQ(record[booster], 3) << booster;
-}
-
-// The hub's start button, from the hub and back to it.
-void pressStart(DamagedDialog& game) {
-  game.awaitHub();
-  game.click("Button_Start");
-  game.awaitHub();
 }
 
 const Case cases[] = {
@@ -158,13 +116,6 @@ const Case cases[] = {
        game.awaitHub();
      },
      nullptr},
-    // Without its display a board cannot be played, so no start is sold for it.
-    {"UIGamePlay.csb", pressStart, expectNothingSpent},
-    // A display that reads well but lacks a widget, or holds one of another kind, is as unplayable.
-    {"UIGamePlay.csb", pressStart, expectNothingSpent, nullptr,
-     Case::Edit{"Label_Score", R"("name": "Label_Score")", R"("name": "Label_Gone")"}},
-    {"UIGamePlay.csb", pressStart, expectNothingSpent, nullptr,
-     Case::Edit{"Label_Coin", R"({"type": "text", "name": "Label_Coin")", R"({"name": "Label_Coin")"}},
     {"UISetting1.csb",
      [](DamagedDialog& game) {
        game.awaitHub();
@@ -187,31 +138,30 @@ const Case cases[] = {
 
 TEST_P(DamagedDialog, TellsOnceAndTheGameGoesOn) {
   GetParam().play(*this);
-  if (GetParam().check) GetParam().check(savedOnDisk());
+  if (GetParam().check) GetParam().check(Journey::savedOnDisk());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DamagedDialog, testing::ValuesIn(cases), [](const auto& info) {
   const auto stem = [](const std::string& file) { return file.substr(0, file.find('.')); };
   std::string name = stem(info.param.layout);
   if (info.param.alsoDamaged) name += "And" + stem(info.param.alsoDamaged);
-  if (info.param.edit) name += std::string("Without_") + info.param.edit->widget;
   return name;
 });
 
 class DamagedDisplay : public Journey {};
 
-// A display found damaged only as the board is built: the player is told once and is back in the hub.
-TEST_F(DamagedDisplay, FoundWhileTheBoardIsBuiltTellsOnceAndGoesBackToTheHub) {
+// The ready dialog builds the board, display and all, as it opens, and the start shows that very board: a
+// display file spoiled after that is not read again, and the display shows the coins that the start left.
+TEST_F(DamagedDisplay, SpoiledAfterTheReadyDialogOpenedIsNotReadAgain) {
   useMap(1, "A1 A1 / A2 A2");
   awaitHub();
   click("Button_Start");
   await<SORVEK_UIGameReady>();
   replaceResource("UIGamePlay.csb", "{");
-  expectedMissing = {"UIGamePlay.csb"};
-  expectedMessages = {kDamagedFiles};
   click("Button_Retry");
-  awaitHub();
-  EXPECT_EQ(board(), nullptr);
+  awaitBoard();
+  EXPECT_EQ(savedCoins(), kCoinsAtStart);
+  EXPECT_EQ(textOf("Label_Coin"), "8,000");
 }
 
 }  // namespace
