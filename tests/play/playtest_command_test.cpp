@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <utility>
 
 #include "engine/io/json.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/render/image.h"
+#include "support/text_map.h"
 
 namespace {
 
@@ -51,13 +53,19 @@ TEST(PlaytestCommand, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
 
 // However many mistakes a map holds, they come as one message box.
 TEST(PlaytestCommand, TellsOfAMapThatIsMissingOrDamagedInOneError) {
+  const engine::TemporaryFolder folder;
+  // A trunk is four rows high, so it cannot stand in the first row.
+  const std::string offTheGrid = folder.path() + "off_the_grid.tmx";
+  std::ofstream(offTheGrid) << MapFile({{"A47"}}).text();
   const struct {
-    const char* map;
+    std::string map;
     const char* result;
     const char* error;
     bool succeeds;
   } cases[] = {
       {"no-such-map.tmx", "not-built", "read map xml error!!", false},
+      {offTheGrid, "not-built",
+       "Layer0:box[1][0] is have error place index!!!\nLevel Dest is error!!!, dest=1, count=0", true},
       {"../../fuzz/seeds/map/damaged.tmx", "win",
        "StarScore not to set,Please to set\nLayer 0 index[4,1] is null, id=A77\n"
        "Layer 0 index[6,1] is null, id=A77\nLayer 0 index[8,1] is null, id=A77\n"
@@ -65,7 +73,7 @@ TEST(PlaytestCommand, TellsOfAMapThatIsMissingOrDamagedInOneError) {
        true},
   };
   for (const auto& c : cases) {
-    const Output output = playtest(std::string("play ") + c.map);
+    const Output output = playtest("play " + c.map);
     ASSERT_EQ(output.lines.size(), 1u) << c.map;
     EXPECT_EQ(output.lines[0]["result"], c.result);
     ASSERT_EQ(output.lines[0]["errors"].size(), 1u) << c.map;
