@@ -7,6 +7,7 @@
 #include "engine/io/json.h"
 #include "engine/io/settings.h"
 #include "services/common_info.h"
+#include "services/settings_keys.h"
 
 using Vantor::Kesto_Config;
 using Vantor::Kesto_ConfigFile;
@@ -14,7 +15,7 @@ using Vantor::Kesto_ConfigTable;
 
 namespace {
 
-constexpr char kLastLanguageKey[] = "LastLanguage";
+using Vantor::settings_keys::kLastLanguage;
 
 // "12.20" is 20 December.
 Vantor::Kesto_MyTime dayOfYear(const std::string& text) {
@@ -96,11 +97,11 @@ void SORVEK_GameData::loadLanguage(const std::string& languageId) {
   std::string baseName = "lan_en";
   if (languages_) baseName = languages_->SXAWRD_getLsardndString(languageId, "text", baseName);
   SXAWRD_setLsardndLanguage(baseName + ".txt");
-  engine::settings().setText(kLastLanguageKey, languageId);
+  engine::settings().setText(kLastLanguage, languageId);
 }
 
 void SORVEK_GameData::loadLastLanguage() {
-  loadLanguage(engine::settings().text(kLastLanguageKey, systemLanguageId()));
+  loadLanguage(engine::settings().text(kLastLanguage, systemLanguageId()));
 }
 
 std::string SORVEK_GameData::systemLanguageId() const {

@@ -2,10 +2,10 @@
 
 #include "engine/io/settings.h"
 #include "services/android/analytics_api.h"
+#include "services/settings_keys.h"
 
 namespace {
 
-constexpr char kTenjinStartedKey[] = "TENJIN_INIT";
 constexpr int kMilestoneLevel = 15;
 constexpr int kFirstBonusId = 2;
 constexpr int kLastBonusId = 10;
@@ -26,8 +26,8 @@ const char* nameOf(Enum value, const char* const (&names)[kCount]) {
 }  // namespace
 
 void SORVEK_Analytics::SXAWRD_initLsardndTenjin() {
-  if (engine::settings().flag(kTenjinStartedKey)) return;
-  engine::settings().setFlag(kTenjinStartedKey, true);
+  if (engine::settings().flag(Vantor::settings_keys::kAnalyticsStarted)) return;
+  engine::settings().setFlag(Vantor::settings_keys::kAnalyticsStarted, true);
   SORVEK_AnalyticsApi::SXAWRD_initLsardndSDK_Tenjin();
 }
 

@@ -12,6 +12,12 @@ class Kesto_CommonInfo {
 
   static bool isAnonymous() { return m_sUserId == m_sDefaultUserID; }
 
+  // The settings key of a player's local save; their other entries add a suffix to it. An ordinary id is its
+  // own key. One that could be taken for a key of the file's own or for another player's, or that ends in
+  // the mark, gets the mark added at its end, so that no two ids share a key.
+  static std::string settingsKeyOf(const std::string& userId);
+  static constexpr char kKeyMark = '~';
+
   static inline const std::string m_sDefaultUserID = "userdata";
   static inline std::string m_sUserId = m_sDefaultUserID;  // also the key of the local save
   static inline std::string m_sUserName;

@@ -6,10 +6,12 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
 #include "services/common_info.h"
+#include "services/settings_keys.h"
 #include "services/user_data_manager.h"
 
 namespace Vantor {
@@ -17,8 +19,10 @@ namespace {
 
 constexpr char kDataKey[] = "data";
 constexpr char kVersionKey[] = "version";
-constexpr char kLastUserKey[] = "LastLoginUser";
+constexpr const char* kLastUserKey = settings_keys::kLastLoginUser;
 constexpr int kVersionsPerCloudSave = 10;
+// Beyond this many kept copies of one player's saves, more are not kept, and not saved over either.
+constexpr int kMostKeptCopies = 1000;
 // Given to a save from before the envelope existed, so that it beats a young cloud copy.
 constexpr int kBareRecordVersion = 100;
 
@@ -45,6 +49,8 @@ Copy unpack(const std::string& stored) {
   if (version.isNull() && data.isNull()) return {Copy::Kind::Bare, 0, stored};
   return {Copy::Kind::Damaged, 0, {}};  // half an envelope
 }
+
+std::string localKey() { return Kesto_CommonInfo::settingsKeyOf(Kesto_CommonInfo::m_sUserId); }
 
 bool isNumbered(const Copy& copy) { return copy.kind != Copy::Kind::Unnumbered; }
 
@@ -77,18 +83,13 @@ void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   SXAWRD_initLsardndSavaData();
   judge(Side::Local);
   judge(Side::Cloud);
-  const Side adopted = adoptOneCopy();
-  keepAsideWhatIsWrittenOver(adopted);
+  const Adopted adopted = adopt();
+  keepAsideWhatIsWrittenOver(adopted.side);
+  noteWhatTheLoadKept(adopted);
 
   // Counting on from an unreadable cloud copy lets the next saves outrank it.
   m_nCurrentVersion = std::max(m_nLocalVersion, m_nNetVersion);
-  if (adopted == Side::Local && m_nNetVersion < m_nLocalVersion) {
-    SXAWRD_savaLsardndNetData(m_nCurrentVersion, m_sLocalData);
-  } else if (adopted == Side::Cloud && m_nLocalVersion < m_nNetVersion) {
-    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, m_sNetData);
-  } else if (adopted == Side::None) {
-    SXAWRD_setLsardndDataWithJson({});
-  }
+  bringCopiesUpToDate(adopted);
 }
 
 void Kesto_SavaDataListener::judge(Side side) {
@@ -99,24 +100,26 @@ void Kesto_SavaDataListener::judge(Side side) {
   if (side == Side::Local && local_.fit == Fit::Unreadable) setLocalCopyAside();
 }
 
-// A copy read in whole goes before one read in part, one with a version number before one without, and
-// the higher version first. The cloud's goes first on a tie.
+// A readable copy goes before one that is not, one with a version number before one without, and the
+// higher version first. The cloud's goes first on a tie.
 bool Kesto_SavaDataListener::ranksAbove(Side side, Side other) const {
-  const Found &a = found(side), &b = found(other);
-  const auto rank = [this](Side s, const Found& f) {
-    return std::make_tuple(f.fit, f.numbered, versionOf(s));
-  };
-  return rank(side, a) > rank(other, b) || (side == Side::Cloud && rank(side, a) == rank(other, b));
+  const auto rank = [this](Side s) { return std::make_tuple(readable(s), found(s).numbered, versionOf(s)); };
+  return rank(side) > rank(other) || (side == Side::Cloud && rank(side) == rank(other));
 }
 
-// A copy that the object refuses gives way to the other one, and that to a fresh record.
-Kesto_SavaDataListener::Side Kesto_SavaDataListener::adoptOneCopy() {
-  const Side first = ranksAbove(Side::Cloud, Side::Local) ? Side::Cloud : Side::Local;
-  const Side second = first == Side::Cloud ? Side::Local : Side::Cloud;
-  for (const Side side : {first, second}) {
-    if (found(side).fit >= Fit::InPart && tryCopy(side)) return side;
+// The newer readable copy is adopted. When it is read only in part, the older one is applied under it first,
+// so that what the newer refuses keeps the older's value. A copy that the object refuses gives way to the
+// other one, and that to a fresh record.
+Kesto_SavaDataListener::Adopted Kesto_SavaDataListener::adopt() {
+  const Side newer = ranksAbove(Side::Cloud, Side::Local) ? Side::Cloud : Side::Local;
+  const Side older = newer == Side::Cloud ? Side::Local : Side::Cloud;
+  if (readable(newer)) {
+    const bool underneath = found(newer).fit == Fit::InPart && readable(older) && tryCopy(older);
+    if (tryCopy(newer)) return {newer, underneath};
+    if (underneath) return {older, false};
   }
-  return Side::None;
+  if (readable(older) && tryCopy(older)) return {older, false};
+  return {};
 }
 
 bool Kesto_SavaDataListener::tryCopy(Side side) {
@@ -136,22 +139,56 @@ void Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(Side adopted) {
     const bool doubtfulVersion = !copy.numbered || versionOf(side) < 0;
     const bool quietly =
         copy.fit == Fit::Whole && (!copy.storedAsText || (side != adopted && doubtfulVersion));
-    if (damaged || quietly) keptDamagedCopy_ |= keepAside(copy.stored) && damaged;
+    if (damaged || quietly) keptDamagedCopy_ |= keepAside(copy.stored) == Kept::Now && damaged;
   }
 }
 
-// True when the text was written to the disk under a key of its own; false also when it was kept before.
-bool Kesto_SavaDataListener::keepAside(const std::string& stored) {
-  if (stored.empty()) return false;
-  engine::Settings& settings = engine::settings();
-  const std::string stem = Kesto_CommonInfo::m_sUserId + "_damaged";
-  std::string key = stem;
-  for (int copy = 2; settings.text(key, stored) != stored; ++copy) key = stem + std::to_string(copy);
-  if (settings.contains(key)) return false;
-  settings.setText(key, stored);
-  if (!settings.flush()) return false;
-  engine::logText("A saved game is kept in the settings under " + key + " before anything is saved over it");
-  return true;
+// A settings file that could not be read took the local copy with it, and was kept aside whole.
+void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted) {
+  const bool lostWithTheFile = engine::settings().recovery() == engine::Settings::Recovery::StartedEmpty;
+  if (!keptDamagedCopy_ && !lostWithTheFile) return;
+  if (adopted.side == Side::None) {
+    notices_.push_back(Notice::NothingRead);
+  } else if (found(adopted.side).fit == Fit::InPart) {
+    notices_.push_back(adopted.overOlder ? Notice::ReadInPartOverOlder : Notice::ReadInPart);
+  } else {
+    notices_.push_back(adopted.side == Side::Local ? Notice::CloudCopyDamaged : Notice::LocalCopyDamaged);
+  }
+}
+
+// A copy read in whole is written where the other copy is older. What was read only in part is written
+// back as the object now holds it, at the version it was found at, so that both copies are whole again.
+void Kesto_SavaDataListener::bringCopiesUpToDate(Adopted adopted) {
+  if (adopted.side == Side::None) {
+    SXAWRD_setLsardndDataWithJson({});
+  } else if (found(adopted.side).fit == Fit::InPart) {
+    const std::string text = SXAWRD_getLsardndJsonData();
+    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, text);
+    SXAWRD_savaLsardndNetData(m_nCurrentVersion, text);
+  } else if (adopted.side == Side::Local && m_nNetVersion < m_nLocalVersion) {
+    SXAWRD_savaLsardndNetData(m_nCurrentVersion, m_sLocalData);
+  } else if (adopted.side == Side::Cloud && m_nLocalVersion < m_nNetVersion) {
+    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, m_sNetData);
+  }
+}
+
+// Kept copies are files of their own beside the settings, one for each distinct text and never written over:
+// "kept_save_<player>_1.txt", "kept_save_<player>_2.txt" and so on.
+Kesto_SavaDataListener::Kept Kesto_SavaDataListener::keepAside(const std::string& stored) {
+  if (stored.empty()) return Kept::Before;
+  const std::string stem = engine::files().writableFolder() + "kept_save_" +
+                           engine::escapeFileName(Kesto_CommonInfo::m_sUserId) + "_";
+  for (int number = 1; number <= kMostKeptCopies; ++number) {
+    const std::string path = stem + std::to_string(number) + ".txt";
+    const engine::FileRead file = engine::readRegularFile(path, stored.size());
+    if (file.outcome == engine::FileRead::Read && file.bytes == stored) return Kept::Before;
+    if (file.outcome != engine::FileRead::Missing) continue;
+    if (!engine::writeFile(path, stored)) break;
+    engine::logText("A saved game is kept in " + path + " before anything is saved over it");
+    return Kept::Now;
+  }
+  engine::logText("A saved game could not be kept aside; what it holds is not saved over");
+  return Kept::Failed;
 }
 
 void Kesto_SavaDataListener::setLocalCopyAside() {
@@ -161,14 +198,38 @@ void Kesto_SavaDataListener::setLocalCopyAside() {
 }
 
 void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
-  const std::int64_t raised = std::int64_t{m_nCurrentVersion} + versions;
-  m_nCurrentVersion = static_cast<int>(std::clamp<std::int64_t>(raised, INT_MIN, INT_MAX));
+  std::int64_t raised = std::int64_t{m_nCurrentVersion} + versions;
   const std::string text = SXAWRD_getLsardndJsonData();
+  const bool localMayBeWritten = keepAsideANewerCopy(Side::Local, raised);
+  const bool cloudDue = !Kesto_CommonInfo::isAnonymous() &&
+                        (raised - m_nNetVersion >= kVersionsPerCloudSave || raised > INT_MAX);
+  const bool cloudMayBeWritten = cloudDue && keepAsideANewerCopy(Side::Cloud, raised);
+  m_nCurrentVersion = static_cast<int>(std::clamp<std::int64_t>(raised, INT_MIN, INT_MAX));
   // Compared unclamped, so that saving goes on at the highest version.
-  if (m_nLocalVersion < raised) SXAWRD_savaLsardndLocalData(m_nCurrentVersion, text);
-  if (raised - m_nNetVersion >= kVersionsPerCloudSave || raised > INT_MAX) {
-    SXAWRD_savaLsardndNetData(m_nCurrentVersion, text);
-  }
+  if (localMayBeWritten && m_nLocalVersion < raised) SXAWRD_savaLsardndLocalData(m_nCurrentVersion, text);
+  if (cloudMayBeWritten) SXAWRD_savaLsardndNetData(m_nCurrentVersion, text);
+}
+
+// A record that someone else stored in a copy's place since this game read or wrote it, at a higher version
+// than this game's, is kept aside before it is written over, and the save goes on above its version. False
+// when it could not be kept, and so must not be written over.
+bool Kesto_SavaDataListener::keepAsideANewerCopy(Side side, std::int64_t& version) {
+  const std::optional<std::string> stored =
+      side == Side::Local ? engine::settings().textOnDisk(localKey())
+                          : std::optional(userDataManager().SXAWRD_getLsardndNetSavaData());
+  if (!stored || *stored == found(side).stored) return true;
+  const Copy copy = unpack(*stored);
+  const int storedVersion =
+      copy.kind == Copy::Kind::Bare && side == Side::Local ? kBareRecordVersion : copy.version;
+  const bool isRecord = copy.kind == Copy::Kind::Envelope || copy.kind == Copy::Kind::Unnumbered ||
+                        (copy.kind == Copy::Kind::Bare && side == Side::Local);
+  if (!isRecord || storedVersion <= versionOf(side)) return true;
+  const Kept kept = keepAside(*stored);
+  if (kept == Kept::Failed) return false;
+  if (kept == Kept::Now) notices_.push_back(Notice::NewerCopyKept);
+  found(side).stored = *stored;
+  version = std::max<std::int64_t>(version, std::int64_t{storedVersion} + 1);
+  return true;
 }
 
 void Kesto_SavaDataListener::SXAWRD_savaLsardndJsonDataFromLua(std::string text) {
@@ -179,8 +240,9 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndJsonDataFromLua(std::string text)
 bool Kesto_SavaDataListener::SXAWRD_savaLsardndLocalData(int version, const std::string& text) {
   m_nLocalVersion = version;
   m_sLocalData = text;
+  local_.stored = envelopeOf(version, text);
   engine::Settings& settings = engine::settings();
-  settings.setText(Kesto_CommonInfo::m_sUserId, envelopeOf(version, text));
+  settings.setText(localKey(), local_.stored);
   if (!Kesto_CommonInfo::isAnonymous()) settings.setText(kLastUserKey, Kesto_CommonInfo::m_sUserId);
   return settings.flush();
 }
@@ -188,7 +250,7 @@ bool Kesto_SavaDataListener::SXAWRD_savaLsardndLocalData(int version, const std:
 // A local copy stored as an object rather than as a text is read only when it is a plain envelope.
 bool Kesto_SavaDataListener::SXAWRD_getLsardndLocalData() {
   const engine::Settings& settings = engine::settings();
-  const std::string& key = Kesto_CommonInfo::m_sUserId;
+  const std::string key = localKey();
   const std::optional<std::string> other = settings.contains(key) ? std::nullopt : settings.nonText(key);
   const std::string stored = other.value_or(settings.text(key));
   Copy copy = unpack(stored);
@@ -203,7 +265,8 @@ bool Kesto_SavaDataListener::SXAWRD_getLsardndLocalData() {
 
 // The anonymous player's copy stays where it is, so there is nothing of it to keep aside.
 void Kesto_SavaDataListener::SXAWRD_setLsardndLocalToDefault() {
-  const Copy copy = unpack(engine::settings().text(Kesto_CommonInfo::m_sDefaultUserID));
+  const std::string key = Kesto_CommonInfo::settingsKeyOf(Kesto_CommonInfo::m_sDefaultUserID);
+  const Copy copy = unpack(engine::settings().text(key));
   local_ = {{}, Fit::NoText, isNumbered(copy)};
   m_nLocalVersion = copy.version;
   m_sLocalData = copy.text;
@@ -213,7 +276,8 @@ bool Kesto_SavaDataListener::SXAWRD_savaLsardndNetData(int version, const std::s
   if (Kesto_CommonInfo::isAnonymous()) return false;
   m_nNetVersion = version;
   m_sNetData = text;
-  return userDataManager().SXAWRD_savaLsardndData(envelopeOf(version, text), version);
+  cloud_.stored = envelopeOf(version, text);
+  return userDataManager().SXAWRD_savaLsardndData(cloud_.stored, version);
 }
 
 bool Kesto_SavaDataListener::SXAWRD_getLsardndNetData() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vantor {
 
@@ -25,14 +28,26 @@ class Kesto_SavaDataListener {
   virtual bool SXAWRD_setLsardndDataWithJson(std::string text) = 0;
 
   // How much of a stored save text the object would take in. A copy that is no record is never
-  // adopted, a whole one goes before one read in part, and one that is not taken in whole is kept aside
-  // before anything is saved over it.
+  // adopted; one that is not taken in whole is kept aside before anything is saved over it, and the
+  // older copy is applied under it, so that what it refuses keeps the older copy's value.
   enum class Soundness { Whole, PartlyRead, NotARecord };
   virtual Soundness soundnessOf(const std::string& /*text*/) { return Soundness::Whole; }
 
   // Whether the load kept aside, on the disk, a copy that could not be read in whole and had not been
   // kept before.
   bool hasKeptDamagedCopy() const { return keptDamagedCopy_; }
+
+  // What the player is to hear of the saves. Each is told once the copy that it speaks of is on the disk.
+  enum class Notice {
+    ReadInPart,           // the adopted copy was read in part; the rest is as a fresh record has it
+    ReadInPartOverOlder,  // the same, with the rest taken from the older copy
+    CloudCopyDamaged,     // the cloud copy could not be read in whole; the local one was
+    LocalCopyDamaged,     // the local copy could not be read in whole; the cloud one was
+    NothingRead,          // no copy could be read, and the game starts afresh
+    NewerCopyKept,        // a save found a record of a higher version where it was to write
+  };
+  // The notices that came about since the last call, oldest first.
+  std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
 
   virtual bool SXAWRD_getLsardndIsLoginSuc() { return m_bIsLoginSuc; }
   virtual void SXAWRD_savaLsardndJsonDataFromLua(std::string text);
@@ -64,20 +79,30 @@ class Kesto_SavaDataListener {
   enum class Fit { NoText, Unreadable, InPart, Whole };
   // What the load knows of one copy besides its version and text.
   struct Found {
-    std::string stored;     // the text as it was found, to be kept aside
+    std::string stored;     // the text as it was found, or as this game wrote it last
     Fit fit = Fit::NoText;  // as far as known before it is applied
     bool numbered = true;   // the version is a whole number
     bool storedAsText = true;
   };
   enum class Side { None, Local, Cloud };
+  // The copy whose text the object holds, and whether the older one was applied under it.
+  struct Adopted {
+    Side side = Side::None;
+    bool overOlder = false;
+  };
+  enum class Kept { Now, Before, Failed };
 
   bool readCloudEnvelope(const std::string& stored);
   void judge(Side side);
+  bool readable(Side side) const { return found(side).fit >= Fit::InPart; }
   bool ranksAbove(Side side, Side other) const;
-  Side adoptOneCopy();
+  Adopted adopt();
   bool tryCopy(Side side);
   void keepAsideWhatIsWrittenOver(Side adopted);
-  bool keepAside(const std::string& stored);
+  void noteWhatTheLoadKept(Adopted adopted);
+  void bringCopiesUpToDate(Adopted adopted);
+  bool keepAsideANewerCopy(Side side, std::int64_t& version);
+  Kept keepAside(const std::string& stored);
   void setLocalCopyAside();
   Found& found(Side side) { return side == Side::Local ? local_ : cloud_; }
   const Found& found(Side side) const { return side == Side::Local ? local_ : cloud_; }
@@ -85,6 +110,7 @@ class Kesto_SavaDataListener {
 
   Found local_, cloud_;
   bool keptDamagedCopy_ = false;
+  std::vector<Notice> notices_;
 };
 
 }  // namespace Vantor

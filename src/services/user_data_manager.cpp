@@ -12,6 +12,7 @@
 #include "services/event_names.h"
 #include "services/hub.h"
 #include "services/net_request.h"
+#include "services/settings_keys.h"
 #include "services/user_data_interface.h"
 
 namespace Vantor {
@@ -33,8 +34,9 @@ void storeHeadPicture(const std::string& user, const std::string& url, const std
     engine::logText("The head picture could not be written to " + path);
     return;
   }
-  engine::settings().setText(user + "_headPath", path);
-  engine::settings().setText(user + "_headUrl", url);
+  const std::string key = Kesto_CommonInfo::settingsKeyOf(user);
+  engine::settings().setText(key + settings_keys::kHeadPathSuffix, path);
+  engine::settings().setText(key + settings_keys::kHeadUrlSuffix, url);
   engine::settings().flush();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/events.h"
 #include "framework/music_manager.h"
 #include "services/common_info.h"
+#include "support/kept_copies.h"
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -131,6 +132,7 @@ TEST_F(SaveRecord, KeepsAsideAStoredTextThatItCannotReadInWhole) {
     SCOPED_TRACE(c.why);
     const std::string folder = engine::files().writableFolder();
     ASSERT_TRUE(engine::writeFile(folder + "settings.json", "{}"));
+    removeKeptCopies(folder);
     ASSERT_TRUE(openFolders(engine::files().assetFolder(), folder));
     Json::Value envelope;
     envelope["data"] = c.data;
@@ -146,8 +148,7 @@ TEST_F(SaveRecord, KeepsAsideAStoredTextThatItCannotReadInWhole) {
       if (!firstStart) loaded.SXAWRD_savaLsardndData();
     }
     ASSERT_TRUE(openFolders(engine::files().assetFolder(), folder));
-    EXPECT_EQ(engine::settings().text("userdata_damaged"), c.keptAside ? stored : "");
-    EXPECT_FALSE(engine::settings().contains("userdata_damaged2"));
+    EXPECT_EQ(keptCopies(folder, "userdata"), c.keptAside ? std::vector{stored} : std::vector<std::string>());
     SORVEK_UserData next;
     next.SXAWRD_loadLsardndData();
     EXPECT_EQ(next.SXAWRD_getLsardndActiveStage(), c.level);

@@ -13,6 +13,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
+#include "support/kept_copies.h"
 #include "support/loopback.h"
 
 namespace {
@@ -171,7 +172,8 @@ TEST_F(Program, StartsInARealWindowSavesAndQuitsOnEscape) {
 }
 
 // A save whose version cannot be trusted, or that is read in part, still holds the player's level after a
-// start and a quit, and one read in part waits under its own key as it was stored.
+// start and a quit, and one read in part waits in a file of its own as it was stored. Of two copies the newer
+// wins, and what it does not hold readably comes from the older; both are then saved whole.
 TEST_F(Program, StartsFromADoubtfulSaveAndKeepsADamagedOneAside) {
   LoopbackHttpServer time([](const std::string&) {
     return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
@@ -182,20 +184,33 @@ TEST_F(Program, StartsFromADoubtfulSaveAndKeepsADamagedOneAside) {
     envelope["version"] = version;
     return engine::writeJson(envelope);
   };
+  const auto recordIn = [](const std::string& envelope) {
+    const Json::Value stored = engine::parseJson(envelope).value_or(Json::Value());
+    return engine::parseJson(stored["data"].asString()).value_or(Json::Value());
+  };
+  const std::string richInPart = R"({"m_bIsPlayMusic":0,"m_nActiveStage":30,"m_nCurrentCoin":2000000})";
   const struct {
     const char* why;
-    std::string stored;
+    std::string stored, cloud;
+    int level, coins;
     bool keptAside;
   } cases[] = {
-      {"a version below zero", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":2500})", -1), false},
-      {"coins held as text", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57), true},
+      {"a version below zero", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":2500})", -1), "", 7, 2500,
+       false},
+      {"coins held as text", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57), "", 7, 10000,
+       true},
+      {"a newer copy read in part over an older cloud copy", envelope(richInPart, 80),
+       envelope(R"({"m_nActiveStage":20,"m_nCurrentCoin":5000})", 57), 30, 2000000, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     Json::Value settings;
     settings["ann"] = c.stored;
-    ASSERT_EQ(run("mkdir -p data"), 0);
+    ASSERT_EQ(run("rm -rf data; mkdir data"), 0);
     ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", engine::writeJson(settings)));
+    if (!c.cloud.empty()) {
+      ASSERT_TRUE(engine::writeFile(home.path() + "data/cloud_ann.json", c.cloud));
+    }
     const std::string play =
         "timeout 200 $game --user ann --data-dir data --time-url " + time.url() +
         " & pid=$!; while kill -0 $pid 2>/dev/null; do xdotool key Escape; sleep 0.3; done; "
@@ -205,10 +220,15 @@ TEST_F(Program, StartsFromADoubtfulSaveAndKeepsADamagedOneAside) {
     const Json::Value saved =
         engine::parseJson(engine::readFile(home.path() + "data/settings.json").value_or(""))
             .value_or(Json::Value());
-    const Json::Value local = engine::parseJson(saved["ann"].asString()).value_or(Json::Value());
-    const Json::Value record = engine::parseJson(local["data"].asString()).value_or(Json::Value());
-    EXPECT_EQ(record["m_nActiveStage"], 7) << engine::writeJson(saved);
-    EXPECT_EQ(saved["ann_damaged"].asString(), c.keptAside ? c.stored : "") << engine::writeJson(saved);
+    const Json::Value record = recordIn(saved["ann"].asString());
+    EXPECT_EQ(record["m_nActiveStage"], c.level) << engine::writeJson(saved);
+    EXPECT_EQ(record["m_nCurrentCoin"], c.coins) << engine::writeJson(saved);
+    EXPECT_EQ(keptCopies(home.path() + "data/", "ann"),
+              c.keptAside ? std::vector{c.stored} : std::vector<std::string>());
+    if (!c.cloud.empty()) {
+      EXPECT_EQ(engine::readFile(home.path() + "data/cloud_ann.json"), saved["ann"].asString())
+          << "both whole";
+    }
   }
 }
 

@@ -240,7 +240,7 @@ TEST_F(DamagedSaveAndALateHost, ThePlayerIsToldOnceOfTheKeptCopyAndOnceThatNothi
   ASSERT_FALSE(engine::settings().canSave());
   leaveDialogs();
   EXPECT_THAT(lateHost_.runWaitingSteps(),
-              testing::UnorderedElementsAre(LateHost::alert("damaged_save"), LateHost::alert("cannot_save")));
+              testing::UnorderedElementsAre(LateHost::alert("nothing_read"), LateHost::alert("cannot_save")));
   for (int frame = 0; frame < 10; ++frame) step();
   EXPECT_THAT(lateHost_.runWaitingSteps(), testing::IsEmpty());
 }

@@ -34,19 +34,25 @@ class ServicesTest : public EngineTest {
   std::vector<std::string> events_;
 };
 
-// A persistent text. Like the game's record, it saves at once when it starts fresh.
+// A persistent text. Like the game's record, it saves at once when it starts fresh. A text that begins
+// with "part" counts as read in part.
 struct Notebook : Vantor::Kesto_SavaDataListener {
   static constexpr char kUnreadable[] = "unreadable";
 
   std::string SXAWRD_getLsardndJsonData() override { return text; }
   bool SXAWRD_setLsardndDataWithJson(std::string stored) override {
     if (stored == kUnreadable) return false;
+    applied.push_back(stored);
     text = stored.empty() ? "fresh" : stored;
     if (stored.empty()) SXAWRD_savaLsardndData();
     return true;
   }
+  Soundness soundnessOf(const std::string& stored) override {
+    return stored.rfind("part", 0) == 0 ? Soundness::PartlyRead : Soundness::Whole;
+  }
 
   std::string text;
+  std::vector<std::string> applied;  // in the order given
 };
 
 struct VideoWatcher : Vantor::Kesto_AdsRewardVedioListener {

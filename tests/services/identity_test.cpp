@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "engine/io/files.h"
@@ -38,6 +39,43 @@ TEST(Identity, TakesOnlyMembersOfTheRightType) {
     EXPECT_THAT(std::tie(Info::m_sUserId, Info::m_sUserName, Info::m_bIsDebug, Info::m_bIsNetLogin),
                 testing::FieldsAre(s.id, s.name, s.debug, s.netLogin))
         << s.json;
+  }
+}
+
+TEST(Identity, EachPlayersSettingsKeysAreTheirsAlone) {
+  const struct {
+    const char* id;
+    const char* key;
+  } ids[] = {
+      {"ann", "ann"},
+      {"userdata", "userdata"},
+      {"ann_head", "ann_head"},
+      {"ann_damaged_x", "ann_damaged_x"},
+      {"Path", "Path"},
+      {"LastLoginUser", "LastLoginUser~"},
+      {"TENJIN_INIT", "TENJIN_INIT~"},
+      {"LastLanguage", "LastLanguage~"},
+      {"ann_headPath", "ann_headPath~"},
+      {"ann_headUrl", "ann_headUrl~"},
+      {"_headPath", "_headPath~"},
+      {"ann_damaged", "ann_damaged~"},
+      {"ann_damaged2", "ann_damaged2~"},
+      {"ann_damaged17", "ann_damaged17~"},
+      {"ann~", "ann~~"},
+      {"ann~~", "ann~~~"},
+      {"~", "~~"},
+      {"LastLoginUser~", "LastLoginUser~~"},
+      {"ann_headPath~", "ann_headPath~~"},
+      {"ann_headPath~_headPath", "ann_headPath~_headPath~"},
+  };
+  std::map<std::string, std::string> madeBy;
+  for (const char* key : {"LastLoginUser", "TENJIN_INIT", "LastLanguage"}) madeBy.emplace(key, key);
+  for (const auto& [id, key] : ids) {
+    EXPECT_EQ(Info::settingsKeyOf(id), key);
+    for (const char* suffix : {"", "_headPath", "_headUrl", "_damaged", "_damaged2", "_damaged17"}) {
+      const auto [made, isNew] = madeBy.emplace(Info::settingsKeyOf(id) + suffix, id + std::string(suffix));
+      EXPECT_TRUE(isNew) << made->first << " of " << id << " is also that of " << made->second;
+    }
   }
 }
 

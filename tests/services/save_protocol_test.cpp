@@ -2,15 +2,19 @@
 #include <optional>
 
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/settings.h"
 #include "services/common_info.h"
 #include "services/fixture.h"
 #include "support/full_disk.h"
+#include "support/kept_copies.h"
 #include "support/scripted_host.h"
 
 namespace {
 
 using engine::settings;
+using Notice = Vantor::Kesto_SavaDataListener::Notice;
+using Texts = std::vector<std::string>;
 
 std::string envelope(const std::string& text, int version) {
   return R"({"data":")" + text + R"(","version":)" + std::to_string(version) + "}\n";
@@ -82,6 +86,7 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
       {"newer cloud envelope holds no text", l57, emptyAt80, "", "L", l57, emptyAt80, ""},
       {"newer local envelope holds no text", emptyAt80, c40, "", "C", emptyAt80, c40, ""},
   };
+  const std::string folder = engine::files().writableFolder();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     playAs(c.why);
@@ -93,7 +98,147 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
     EXPECT_EQ(notebook.text, c.applied);
     EXPECT_EQ(settings().text(c.why), c.localAfter);
     EXPECT_EQ(cloud, c.cloudAfter);
-    EXPECT_EQ(settings().text(c.why + std::string("_damaged")), c.keptAside);
+    EXPECT_EQ(keptCopies(folder, c.why), c.keptAside.empty() ? Texts() : Texts{c.keptAside});
+  }
+}
+
+// The newer readable copy wins; when it is read only in part, the older readable one is applied under it,
+// and what the object then holds is written back to both at the newer version.
+TEST_F(SaveProtocol, TwoCopiesOneOfThemDamaged) {
+  const std::string l80 = envelope("L", 80), partL80 = envelope("partL", 80), partL57 = envelope("partL", 57);
+  const std::string c57 = envelope("C", 57), partC80 = envelope("partC", 80), partC57 = envelope("partC", 57);
+  const std::string cut = R"({"data":"L","vers)";
+  const struct {
+    const char* why;
+    std::string local, cloud;
+    Texts applied;
+    std::string localAfter, cloudAfter;
+    Texts keptAside;
+    std::vector<Notice> notices;
+  } cases[] = {
+      {"newer local in part over an older cloud",
+       partL80,
+       c57,
+       {"C", "partL"},
+       partL80,
+       partL80,
+       {partL80},
+       {Notice::ReadInPartOverOlder}},
+      {"newer cloud in part over an older local",
+       envelope("L", 57),
+       partC80,
+       {"L", "partC"},
+       partC80,
+       partC80,
+       {partC80},
+       {Notice::ReadInPartOverOlder}},
+      {"newer local in part, cloud unreadable",
+       partL80,
+       cut,
+       {"partL"},
+       partL80,
+       partL80,
+       {partL80, cut},
+       {Notice::ReadInPart}},
+      {"newer local whole, older cloud in part",
+       l80,
+       partC57,
+       {"L"},
+       l80,
+       l80,
+       {partC57},
+       {Notice::CloudCopyDamaged}},
+      {"newer cloud whole, local unreadable", cut, c57, {"C"}, c57, c57, {cut}, {Notice::LocalCopyDamaged}},
+      {"equal versions, local in part",
+       partL57,
+       c57,
+       {"C"},
+       partL57,
+       c57,
+       {partL57},
+       {Notice::LocalCopyDamaged}},
+      {"neither readable",
+       cut,
+       "[1]",
+       {""},
+       envelope("fresh", 1),
+       "[1]",
+       {cut, "[1]"},
+       {Notice::NothingRead}},
+  };
+  const std::string folder = engine::files().writableFolder();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    playAs(c.why);
+    settings().setText(c.why, c.local);
+    cloud = c.cloud;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.applied, c.applied);
+    EXPECT_EQ(settings().text(c.why), c.localAfter);
+    EXPECT_EQ(cloud, c.cloudAfter);
+    EXPECT_EQ(keptCopies(folder, c.why), c.keptAside);
+    EXPECT_EQ(notebook.takeNotices(), c.notices);
+    EXPECT_TRUE(notebook.takeNotices().empty()) << "told once";
+  }
+}
+
+// Stands for a record restored into the data folder while the game runs.
+void placeOnDisk(const std::string& key, const std::string& text) {
+  const std::string path = engine::files().writableFolder() + "settings.json";
+  Json::Value file = engine::parseJson(engine::readFile(path).value_or("{}")).value_or(Json::Value());
+  file[key] = text;
+  ASSERT_TRUE(engine::writeFile(path, engine::writeJson(file)));
+}
+
+// A record stored in a copy's place since the game read or wrote it there, at a higher version, is kept
+// aside before a save writes over it, and the saves go on above its version.
+TEST_F(SaveProtocol, ASaveKeepsAsideANewerRecordFoundInItsPlace) {
+  const std::string l57 = envelope("L", 57), r80 = envelope("R", 80);
+  const struct {
+    const char* why;
+    std::string placedLocal, placedCloud;
+    int saves;
+    std::string localAfter, cloudAfter;
+    Texts keptAside;
+  } cases[] = {
+      {"a newer local record", r80, "", 1, envelope("N", 81), envelope("N", 81), {r80}},
+      {"a newer bare local record",
+       R"({"coins":5})",
+       "",
+       1,
+       envelope("N", 101),
+       envelope("N", 101),
+       {R"({"coins":5})"}},
+      {"an older local record", envelope("R", 3), "", 1, envelope("N", 58), l57, {}},
+      {"a newer local text that is no record", "{cut", "", 1, envelope("N", 58), l57, {}},
+      {"a newer cloud record, once the cloud is due",
+       "",
+       r80,
+       10,
+       envelope("N", 81),
+       envelope("N", 81),
+       {r80}},
+      {"a newer cloud record, before it is due", "", r80, 9, envelope("N", 66), r80, {}},
+  };
+  const std::string folder = engine::files().writableFolder();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    playAs(c.why);
+    settings().setText(c.why, l57);
+    ASSERT_TRUE(settings().flush());
+    cloud = l57;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    if (!c.placedLocal.empty()) placeOnDisk(c.why, c.placedLocal);
+    if (!c.placedCloud.empty()) cloud = c.placedCloud;
+    notebook.text = "N";
+    for (int save = 0; save < c.saves; ++save) notebook.SXAWRD_savaLsardndData();
+    EXPECT_EQ(settings().textOnDisk(c.why), c.localAfter);
+    EXPECT_EQ(cloud, c.cloudAfter);
+    EXPECT_EQ(keptCopies(folder, c.why), c.keptAside);
+    EXPECT_EQ(notebook.takeNotices(),
+              c.keptAside.empty() ? std::vector<Notice>() : std::vector{Notice::NewerCopyKept});
   }
 }
 
@@ -157,10 +302,11 @@ TEST_F(SaveProtocol, ASaveSurvivesIntoANewProcessUnderTheLastUser) {
 TEST_F(SaveProtocol, EachDamagedTextIsKeptOnce) {
   for (const char* text : {"{first", "{first", "{second"}) {
     settings().setText("userdata", text);
+    ASSERT_TRUE(settings().flush());
     Notebook().SXAWRD_loadLsardndData();
   }
-  EXPECT_EQ(settings().text("userdata_damaged"), "{first");
-  EXPECT_EQ(settings().text("userdata_damaged2"), "{second");
+  EXPECT_THAT(keptCopies(engine::files().writableFolder(), "userdata"),
+              testing::ElementsAre("{first", "{second"));
 }
 
 TEST_F(SaveProtocol, TellsOfAKeptCopyOnlyWhenItReachedTheDisk) {

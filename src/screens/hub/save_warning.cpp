@@ -10,8 +10,28 @@
 namespace screens {
 namespace {
 
+using Notice = Vantor::Kesto_SavaDataListener::Notice;
+
 void tell(const std::string& textKey) {
   SORVEK_AdsApi::showAlertOnUIMainThread(gameData().text(textKey), {}, gameData().text("ad_alter_yes"), {});
+}
+
+const char* textOf(Notice notice) {
+  switch (notice) {
+    case Notice::ReadInPart:
+      return "damaged_save";
+    case Notice::ReadInPartOverOlder:
+      return "damaged_save_over_older";
+    case Notice::CloudCopyDamaged:
+      return "damaged_cloud_copy";
+    case Notice::LocalCopyDamaged:
+      return "damaged_local_copy";
+    case Notice::NothingRead:
+      return "nothing_read";
+    case Notice::NewerCopyKept:
+      return "newer_save_kept";
+  }
+  return "damaged_save";
 }
 
 }  // namespace
@@ -23,9 +43,11 @@ void warnIfUnableToSave() {
 }
 
 void warnIfSaveWasDamaged() {
-  static bool hasWarned = false;
-  if (!saveRecord().hasKeptDamagedCopy() || std::exchange(hasWarned, true)) return;
-  tell("damaged_save");
+  static bool hasToldOfTheFile = false;
+  const bool fromPrevious =
+      engine::settings().recovery() == engine::Settings::Recovery::FromPreviousGeneration;
+  if (fromPrevious && !std::exchange(hasToldOfTheFile, true)) tell("settings_from_previous");
+  for (const Notice notice : saveRecord().takeNotices()) tell(textOf(notice));
 }
 
 }  // namespace screens

@@ -1,6 +1,8 @@
 // A stored game: the first line is the local copy and the rest the cloud copy. It is loaded, shown in the
 // hub, saved, and loaded again.
 
+#include <filesystem>
+
 #include "data/save_record.h"
 #include "data/task_manager.h"
 #include "engine/io/files.h"
@@ -24,6 +26,12 @@ void startAfresh() {
 
 void store(const std::string& local, const std::string& cloud) {
   const std::string folder = engine::files().writableFolder();
+  // Copies kept aside by earlier inputs would only slow the next ones down.
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().rfind("kept_save_", 0) == 0)
+      std::filesystem::remove(entry.path(), error);
+  }
   require(engine::writeFile(folder + "settings.json", "{}") &&
               engine::writeFile(folder + "cloud_" + Game::kUser + ".json", cloud),
           "the data folder cannot be written");

@@ -13,6 +13,7 @@
 #include "playtest/driver/driver.h"
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub.h"
+#include "support/kept_copies.h"
 
 namespace {
 
@@ -30,40 +31,59 @@ std::string recordAt(int level) {
 }
 
 // Either copy may be missing; the one kept aside is named by the text that it was stored as. The local
-// copy is stored in the settings as it stands, a text or any other value.
+// copy is stored in the settings as it stands, a text or any other value, under the key of the player's
+// own; the settings hold besides it the other entries, which stay as they are.
 struct Start {
   const char* name;
   Json::Value local;
   std::string cloud;
   int level, coins;
   std::string keptAside;
-  bool keptQuietly = false;  // a copy that was read in whole is kept without a word
+  const char* notice;  // the key of the text told, or null for none
+  std::string user = kUser;
+  std::string key = kUser;
+  Json::Value otherEntries = Json::Value(Json::objectValue);
 };
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 
-class DamagedSave : public testing::TestWithParam<Start> {
- protected:
-  DamagedSave() : game_({}, {kUser}) {}
+constexpr const char* kSaveNotices[] = {
+    "damaged_save", "damaged_save_over_older", "damaged_cloud_copy", "damaged_local_copy",
+    "nothing_read", "settings_from_previous",  "newer_save_kept"};
 
-  Json::Value storedSettings() const {
-    const std::string path = engine::files().writableFolder() + "settings.json";
-    return engine::parseJson(engine::readFile(path).value_or("")).value_or(Json::Value());
+class SavedGame {
+ protected:
+  explicit SavedGame(const std::string& user) : game_({}, {user}) {}
+
+  static std::string folder() { return engine::files().writableFolder(); }
+
+  static Json::Value storedSettings() {
+    return engine::parseJson(engine::readFile(folder() + "settings.json").value_or(""))
+        .value_or(Json::Value());
   }
 
-  bool tellsOfDamage() const {
+  // The record stored under the key, as the settings file holds it now.
+  static Json::Value storedRecord(const std::string& key) {
+    const Json::Value local = engine::parseJson(storedSettings()[key].asString()).value_or(Json::Value());
+    return engine::parseJson(local["data"].asString()).value_or(Json::Value());
+  }
+
+  // The save notice on top, by the key of its text; empty when none shows.
+  std::string noticeShown() const {
     const auto* notice = dynamic_cast<desktop::Overlay*>(game_.topNode());
-    const std::string text = gameData().text("damaged_save");
-    return notice &&
-           std::any_of(notice->children().begin(), notice->children().end(), [&](engine::Node* part) {
-             const auto* label = dynamic_cast<engine::Label*>(part);
-             return label && label->text() == text;
-           });
+    if (!notice) return {};
+    for (engine::Node* part : notice->children()) {
+      const auto* label = dynamic_cast<engine::Label*>(part);
+      for (const char* key : kSaveNotices) {
+        if (label && label->text() == gameData().text(key)) return key;
+      }
+    }
+    return {};
   }
 
   // A dialog that the hub opens first, such as the daily bonus at a high level, is closed as a player would.
-  bool tellsOfDamageClosingOtherDialogs() {
-    if (tellsOfDamage()) return true;
+  bool showsNoticeClosingOtherDialogs() {
+    if (!noticeShown().empty()) return true;
     if (game_.dialog<SORVEK_UIDailyBouns>()) {
       game_.press("Button_Watch");  // collects; the back key does not close it
     } else if (game_.dialog() && game_.topNode() == game_.dialog()) {
@@ -72,39 +92,50 @@ class DamagedSave : public testing::TestWithParam<Start> {
     return false;
   }
 
+  // The notice that the hub tells, which the player then closes; empty when none comes.
+  std::string noticeTold() {
+    if (!game_.stepUntil([this] { return showsNoticeClosingOtherDialogs(); }, 10)) return {};
+    const std::string told = noticeShown();
+    game_.pressKey(engine::Key::Back);
+    EXPECT_FALSE(game_.stepUntil([this] { return showsNoticeClosingOtherDialogs(); }, 5)) << "told once";
+    return told;
+  }
+
   playtest::Driver game_;
+};
+
+class DamagedSave : public SavedGame, public testing::TestWithParam<Start> {
+ protected:
+  DamagedSave() : SavedGame(GetParam().user) {}
 };
 
 TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
   const Start& start = GetParam();
-  const std::string folder = engine::files().writableFolder();
-  Json::Value settings(Json::objectValue);
-  if (start.local != "") settings[kUser] = start.local;
-  ASSERT_TRUE(engine::writeFile(folder + "settings.json", engine::writeJson(settings)));
+  Json::Value settings = start.otherEntries;
+  if (start.local != "") settings[start.key] = start.local;
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json", engine::writeJson(settings)));
   if (!start.cloud.empty()) {
-    ASSERT_TRUE(engine::writeFile(folder + "cloud_" + kUser + ".json", start.cloud));
+    ASSERT_TRUE(engine::writeFile(folder() + "cloud_" + start.user + ".json", start.cloud));
   }
-  ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder));
+  ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
 
   game_.load();
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), start.level);
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), start.coins);
-  EXPECT_EQ(storedSettings()[std::string(kUser) + "_damaged"].asString(), start.keptAside)
-      << "on the disk before anything is saved over it";
-
-  const bool told = game_.stepUntil([this] { return tellsOfDamageClosingOtherDialogs(); }, 10);
-  EXPECT_EQ(told, !start.keptAside.empty() && !start.keptQuietly);
-  if (told) {
-    game_.pressKey(engine::Key::Back);
-    EXPECT_FALSE(game_.stepUntil([this] { return tellsOfDamageClosingOtherDialogs(); }, 5)) << "told once";
-  }
+  const std::vector<std::string> kept =
+      start.keptAside.empty() ? std::vector<std::string>() : std::vector{start.keptAside};
+  EXPECT_EQ(keptCopies(folder(), start.user), kept) << "on the disk before anything is saved over it";
+  EXPECT_EQ(noticeTold(), start.notice ? start.notice : "");
 
   saveRecord().SXAWRD_savaLsardndData();
+  EXPECT_EQ(keptCopies(folder(), start.user), kept);
+  const Json::Value record = storedRecord(start.key);
+  EXPECT_EQ(record["m_nActiveStage"], start.level) << storedSettings()[start.key].asString();
   const Json::Value stored = storedSettings();
-  EXPECT_EQ(stored[std::string(kUser) + "_damaged"].asString(), start.keptAside);
-  const Json::Value local = engine::parseJson(stored[kUser].asString()).value_or(Json::Value());
-  const Json::Value record = engine::parseJson(local["data"].asString()).value_or(Json::Value());
-  EXPECT_EQ(record["m_nActiveStage"], start.level) << stored[kUser].asString();
+  EXPECT_EQ(stored["LastLoginUser"], start.user);
+  for (const std::string& entry : start.otherEntries.getMemberNames()) {
+    EXPECT_EQ(stored[entry], start.otherEntries[entry]) << entry;
+  }
   EXPECT_TRUE(game_.messageBoxes().empty());
 }
 
@@ -123,42 +154,68 @@ Json::Value envelopeObject(int level, int version) {
   return envelope;
 }
 
+// The newer copy is richer, and it holds one flag as a number.
+const std::string kRichInPart = R"({"m_bIsPlayMusic":0,"m_nActiveStage":30,"m_nCurrentCoin":2000000})";
+const std::string kPoorerWhole = R"({"m_nActiveStage":20,"m_nCurrentCoin":5000})";
+const Json::Value kAnalyticsStarted = [] {
+  Json::Value entries;
+  entries["TENJIN_INIT"] = "true";
+  return entries;
+}();
+const Json::Value kHeadOfAnn = [] {
+  Json::Value entries;
+  entries["ann_headPath"] = "/pictures/head_ann.png";
+  entries["ann_headUrl"] = "http://pictures/ann";
+  return entries;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Copies, DamagedSave,
-    testing::Values(Start{"LocalBelowZero", envelope(recordAt(7), -1), "", 7, 2500, ""},
-                    Start{"LocalWithoutVersion", envelope(recordAt(7), {}), "", 7, 2500, ""},
-                    Start{"LocalVersionAsText", envelope(recordAt(7), "57"), "", 7, 2500, ""},
-                    Start{"CloudBelowZero", "", envelope(recordAt(9), -2), 9, 2500, ""},
-                    Start{"LocalAnArray", envelope("[7,2500]", 57), "", 1, 10000, envelope("[7,2500]", 57)},
-                    Start{"LocalANumber", envelope("7", 57), "", 1, 10000, envelope("7", 57)},
-                    Start{"LocalCoinsAsText", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57),
-                          "", 7, 10000, envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57)},
-                    Start{"LocalStarsAsANumber",
-                          envelope(R"({"m_nActiveStage":7,"m_mapHeightStarsCount":3})", 57), "", 7, 10000,
-                          envelope(R"({"m_nActiveStage":7,"m_mapHeightStarsCount":3})", 57)},
-                    Start{"LocalSceneAsText", envelope(kSceneAsText, 57), "", 7, 2500, ""},
-                    Start{"LocalTaskListAsANumber", envelope(kTaskListAsANumber, 57), "", 7, 2500,
-                          envelope(kTaskListAsANumber, 57)},
-                    Start{"NewerCloudAnArray", envelope(recordAt(7), 57), envelope("[9]", 80), 7, 2500,
-                          envelope("[9]", 80)},
-                    Start{"NewerCloudCutShort", envelope(recordAt(7), 57), envelope(kCutShort, 80), 7, 2500,
-                          envelope(kCutShort, 80)},
-                    Start{"NewerCloudWithoutText", envelope(recordAt(7), 57), envelope("", 80), 7, 2500, ""},
-                    Start{"NewerLocalAnArrayOlderCloud", envelope("[7]", 80), envelope(recordAt(9), 40), 9,
-                          2500, envelope("[7]", 80)},
-                    Start{"NewerCloudReadInPart", envelope(recordAt(7), 57), envelope(kLevelAsText, 80), 7,
-                          2500, envelope(kLevelAsText, 80)},
-                    Start{"NewerLocalReadInPart", envelope(kLevelAsText, 80), envelope(recordAt(7), 57), 7,
-                          2500, envelope(kLevelAsText, 80)},
-                    Start{"OlderCloudBelowZero", envelope(recordAt(7), 57), envelope(recordAt(9), -3), 7,
-                          2500, envelope(recordAt(9), -3), true},
-                    Start{"NewerCloudCutShortAtAHighLevel", envelope(recordAt(150), 57),
-                          envelope(kCutShort, 80), 150, 2500, envelope(kCutShort, 80)},
-                    Start{"LocalStoredAsAnEnvelopeObject", envelopeObject(150, 57), "", 150, 2500,
-                          engine::writeJson(envelopeObject(150, 57)), true},
-                    Start{"LocalStoredAsANumber", 150, "", 1, 10000, "150\n"},
-                    Start{"LocalStoredAsAHalfEnvelope", Json::Value(Json::objectValue),
-                          envelope(recordAt(9), 40), 9, 2500, "{}\n"}),
+    testing::Values(
+        Start{"LocalBelowZero", envelope(recordAt(7), -1), "", 7, 2500, "", nullptr},
+        Start{"LocalWithoutVersion", envelope(recordAt(7), {}), "", 7, 2500, "", nullptr},
+        Start{"LocalVersionAsText", envelope(recordAt(7), "57"), "", 7, 2500, "", nullptr},
+        Start{"CloudBelowZero", "", envelope(recordAt(9), -2), 9, 2500, "", nullptr},
+        Start{"LocalAnArray", envelope("[7,2500]", 57), "", 1, 10000, envelope("[7,2500]", 57),
+              "nothing_read"},
+        Start{"LocalANumber", envelope("7", 57), "", 1, 10000, envelope("7", 57), "nothing_read"},
+        Start{"LocalCoinsAsText", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57), "", 7,
+              10000, envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57), "damaged_save"},
+        Start{"LocalStarsAsANumber", envelope(R"({"m_nActiveStage":7,"m_mapHeightStarsCount":3})", 57), "", 7,
+              10000, envelope(R"({"m_nActiveStage":7,"m_mapHeightStarsCount":3})", 57), "damaged_save"},
+        Start{"LocalSceneAsText", envelope(kSceneAsText, 57), "", 7, 2500, "", nullptr},
+        Start{"LocalTaskListAsANumber", envelope(kTaskListAsANumber, 57), "", 7, 2500,
+              envelope(kTaskListAsANumber, 57), "damaged_save"},
+        Start{"NewerCloudAnArray", envelope(recordAt(7), 57), envelope("[9]", 80), 7, 2500,
+              envelope("[9]", 80), "damaged_cloud_copy"},
+        Start{"NewerCloudCutShort", envelope(recordAt(7), 57), envelope(kCutShort, 80), 7, 2500,
+              envelope(kCutShort, 80), "damaged_cloud_copy"},
+        Start{"NewerCloudWithoutText", envelope(recordAt(7), 57), envelope("", 80), 7, 2500, "", nullptr},
+        Start{"NewerLocalAnArrayOlderCloud", envelope("[7]", 80), envelope(recordAt(9), 40), 9, 2500,
+              envelope("[7]", 80), "damaged_local_copy"},
+        Start{"NewerCloudReadInPart", envelope(recordAt(7), 57), envelope(kLevelAsText, 80), 7, 2500,
+              envelope(kLevelAsText, 80), "damaged_save_over_older"},
+        Start{"NewerLocalReadInPart", envelope(kLevelAsText, 80), envelope(recordAt(7), 57), 7, 2500,
+              envelope(kLevelAsText, 80), "damaged_save_over_older"},
+        Start{"NewerLocalRicherReadInPart", envelope(kRichInPart, 80), envelope(kPoorerWhole, 57), 30,
+              2000000, envelope(kRichInPart, 80), "damaged_save_over_older"},
+        Start{"NewerCloudRicherReadInPart", envelope(kPoorerWhole, 57), envelope(kRichInPart, 80), 30,
+              2000000, envelope(kRichInPart, 80), "damaged_save_over_older"},
+        Start{"OlderCloudBelowZero", envelope(recordAt(7), 57), envelope(recordAt(9), -3), 7, 2500,
+              envelope(recordAt(9), -3), nullptr},
+        Start{"NewerCloudCutShortAtAHighLevel", envelope(recordAt(150), 57), envelope(kCutShort, 80), 150,
+              2500, envelope(kCutShort, 80), "damaged_cloud_copy"},
+        Start{"LocalStoredAsAnEnvelopeObject", envelopeObject(150, 57), "", 150, 2500,
+              engine::writeJson(envelopeObject(150, 57)), nullptr},
+        Start{"LocalStoredAsANumber", 150, "", 1, 10000, "150\n", "nothing_read"},
+        Start{"LocalStoredAsAHalfEnvelope", Json::Value(Json::objectValue), envelope(recordAt(9), 40), 9,
+              2500, "{}\n", "damaged_local_copy"},
+        Start{"PlayerNamedAsTheLastPlayersKey", envelope(recordAt(7), 57), "", 7, 2500, "", nullptr,
+              "LastLoginUser", "LastLoginUser~"},
+        Start{"PlayerNamedAsTheAnalyticsKey", envelope(recordAt(7), 57), "", 7, 2500, "", nullptr,
+              "TENJIN_INIT", "TENJIN_INIT~", kAnalyticsStarted},
+        Start{"PlayerNamedAsAnotherPlayersHeadPicture", envelope(recordAt(7), 57), "", 7, 2500, "", nullptr,
+              "ann_headPath", "ann_headPath~", kHeadOfAnn}),
     testing::PrintToStringParamName());
 
 }  // namespace

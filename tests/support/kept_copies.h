@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The copies of a player's saves that the game kept aside in a data folder, in the order they were kept.
+std::vector<std::string> keptCopies(const std::string& folder, const std::string& user);
+// Removes every player's kept copies from the folder.
+void removeKeptCopies(const std::string& folder);
