@@ -139,6 +139,42 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
   EXPECT_TRUE(game_.messageBoxes().empty());
 }
 
+class SaveFolder : public SavedGame, public testing::Test {
+ protected:
+  SaveFolder() : SavedGame(kUser) {}
+
+  void start(const std::string& settingsText) {
+    ASSERT_TRUE(engine::writeFile(folder() + "settings.json", settingsText));
+    ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
+    game_.load();
+  }
+};
+
+// A record put in the player's place while the game runs, at a higher version than the game's, is kept aside
+// before the game's next save writes over it, and that save goes on above its version.
+TEST_F(SaveFolder, ARecordRestoredWhileTheGameRunsIsKeptAsideBeforeTheNextSave) {
+  Json::Value settings;
+  settings[kUser] = envelope(recordAt(7), 57);
+  start(engine::writeJson(settings));
+  ASSERT_EQ(noticeTold(), "");
+  const std::string restored = envelope(recordAt(30), 80);
+  settings[kUser] = restored;
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json", engine::writeJson(settings)));
+
+  saveRecord().SXAWRD_savaLsardndData();
+  EXPECT_EQ(keptCopies(folder(), kUser), std::vector{restored});
+  const Json::Value local = engine::parseJson(storedSettings()[kUser].asString()).value_or(Json::Value());
+  EXPECT_EQ(local["version"], 81);
+  EXPECT_EQ(storedRecord(kUser)["m_nActiveStage"], 7);
+  EXPECT_EQ(noticeTold(), "newer_save_kept");
+}
+
+TEST_F(SaveFolder, ASettingsFileThatCannotBeReadStartsAfreshAndSaysSo) {
+  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 1);
+  EXPECT_EQ(noticeTold(), "nothing_read");
+}
+
 const std::string kCutShort = R"({"m_nActiveStage":9,"m_nCur)";
 const std::string kLevelAsText = R"({"m_nActiveStage":"9","m_nCurrentCoin":2500})";
 // A stored scene set is never read back, so nothing of this one is lost.
