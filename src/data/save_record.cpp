@@ -33,14 +33,11 @@ std::int64_t countdownStart(std::int64_t stored) {
   return std::min(stored, now());
 }
 
-// The chest's longest countdown is the one after each timed reward; a stored full length beyond it, or
-// none at all, cannot have been written by the game.
+// The stored full length of a countdown is refused beyond the longest that the chest runs; the game's own
+// lengths all lie within it.
 static_assert(kFreshCountdown <= Common::m_nGetTimeRewardIntervals &&
               kUndatedCountdown <= Common::m_nGetTimeRewardIntervals &&
               kDeveloperCountdown <= Common::m_nGetTimeRewardIntervals);
-bool isChestLength(float seconds) {
-  return std::isfinite(seconds) && seconds > 0 && seconds <= Common::m_nGetTimeRewardIntervals;
-}
 
 void countDown(float& timer, float seconds, const char* eventAtZero) {
   if (timer <= 0) return;
@@ -138,7 +135,7 @@ void SORVEK_UserData::startCountdown(float seconds) {
 
 void SORVEK_UserData::resumeCountdown() {
   m_nGetTimeRewardTime = countdownStart(m_nGetTimeRewardTime);
-  if (m_nGetTimeRewardTime <= 0 || !isChestLength(m_fMaxGetTimeRewardCountDown)) {
+  if (m_nGetTimeRewardTime <= 0) {
     startCountdown(Common::m_bIsDebug ? kDeveloperCountdown : kUndatedCountdown);
     return;
   }

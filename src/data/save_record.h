@@ -1,6 +1,6 @@
 #pragma once
 
-#include <json/forwards.h>
+#include <json/value.h>
 
 #include <cstdint>
 #include <deque>
@@ -32,7 +32,9 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
   // False only for a text that does not parse. An empty text keeps the fresh record and saves it.
   bool SXAWRD_setLsardndDataWithJson(std::string text) override;
   // A text that parses to no object is no record; one in which a member that is read back, the daily
-  // tasks' included, holds a value of another type or out of its field's range is read only in part.
+  // tasks' included, holds a value of another type or out of the range that the game can use, or a packed
+  // map holds an entry that does not read cleanly, is read only in part. Members that this build does not
+  // know are no fault: they are kept and written back.
   Soundness soundnessOf(const std::string& text) override;
   // Runs the two countdowns; each sends its event on reaching zero.
   void SXAWRD_updateLsardndWithRealTime(float seconds) override;
@@ -140,12 +142,17 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
  private:
   static bool keepsScoreHistory();
 
+  // The stored members with the values that the game can use of each; see json_fields.h.
   template <class Visitor>
   void visitPlainFields(const Visitor& visit);
+  template <class Visitor>
+  void visitPackedMaps(const Visitor& visit);
   // Both readers answer how many stored values they refused; judging only walks the text, keeping nothing.
   enum class Reading { Apply, JudgeOnly };
   int readFields(const Json::Value& json, Reading reading);
   static int readTasks(const Json::Value& json, Reading reading);
+  // The level after the highest one that the stars or best scores show as won; 1 when they show none.
+  int levelAfterProgress() const;
   void applyVolumes() const;
   void dropOldWinningStreak();
   void startCountdown(float seconds);
@@ -190,6 +197,8 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
   bool m_bIsFirstGetTimeReward = true;
   bool m_bIsHavaAutoSelectScene = false;
   std::map<int, bool> m_mapNewUnlocks{{1, false}};
+  // The members of stored texts that this build does not know, to be written back as they came.
+  Json::Value laterMembers_{Json::objectValue};
 };
 
 inline SORVEK_UserData& saveRecord() { return *SORVEK_UserData::getInstance(); }

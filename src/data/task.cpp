@@ -1,5 +1,7 @@
 #include "data/task.h"
 
+#include <algorithm>
+
 #include "core/time_tools.h"
 #include "data/json_fields.h"
 #include "data/level_state.h"
@@ -8,9 +10,17 @@
 namespace {
 
 constexpr int kMaxRepeats = 10;
+constexpr const char* kRowKey = "m_cTaskConfigInfo";
+constexpr const char* kPairTilesKey = "m_cTaskCollectPokerInfo";
+constexpr Allowed<int> kStatus{SORVEK_TaskInfo::Running, SORVEK_TaskInfo::Finished};
 
 int startPrice() {
   return levelState().SXAWRD_getLsardndStartNeedCoin(saveRecord().SXAWRD_getLsardndActiveStage());
+}
+
+// A row of "task.txt" that says less than nothing asks, or gives, nothing.
+int amountFor(const SORVEK_TaskCount& count) {
+  return std::max(0, count.SXAWRD_getLsardndTaskCount(startPrice()));
 }
 
 }  // namespace
@@ -18,16 +28,15 @@ int startPrice() {
 SORVEK_TaskInfo::SORVEK_TaskInfo(std::int64_t startTime, const SORVEK_TaskConfigInfo& row)
     : m_cTaskConfigInfo(row),
       m_fNowPlayTime(row.SXAWRD_getLsardndTaskCompleteTime()),
-      m_nTaskNeedCompleteCount(
-          row.SXAWRD_getLsardndTaskNeedCompleteCount().SXAWRD_getLsardndTaskCount(startPrice())),
-      m_nTaskRewardCount(row.SXAWRD_getLsardndTaskRewardCount().SXAWRD_getLsardndTaskCount(startPrice())),
+      m_nTaskNeedCompleteCount(amountFor(row.SXAWRD_getLsardndTaskNeedCompleteCount())),
+      m_nTaskRewardCount(amountFor(row.SXAWRD_getLsardndTaskRewardCount())),
       m_nTaskStartTime(startTime) {
   row.SXAWRD_setLsardndTaskPairBoxInfo(m_cTaskCollectPokerInfo);
   m_cTaskCollectPokerInfo.m_nPlaceID = 0;
 }
 
 void SORVEK_TaskInfo::SXAWRD_addLsardndNowCompleteCount(int count) {
-  m_nNowCompleteCount = counting::sum(m_nNowCompleteCount, count);
+  counting::add(m_nNowCompleteCount, count);
   if (m_eTaskStaus == Running && m_nNowCompleteCount >= m_nTaskNeedCompleteCount) m_eTaskStaus = RewardReady;
   if (m_eTaskStaus != Running) m_nNowCompleteCount = m_nTaskNeedCompleteCount;
 }
@@ -47,7 +56,7 @@ bool SORVEK_TaskInfo::SXAWRD_addLsardndTaskCount() {
   const SORVEK_TaskCount need = m_cTaskConfigInfo.SXAWRD_getLsardndTaskNeedCompleteCount();
   const int baseNeed = need.m_nIsScale ? counting::scale(startPrice(), need.m_fScale) : need.m_nCount;
   m_nTaskNeedCompleteCount =
-      counting::grown(baseNeed, m_cTaskConfigInfo.SXAWRD_getLsardndTaskAddCount(), m_nNowIndex);
+      std::max(0, counting::grown(baseNeed, m_cTaskConfigInfo.SXAWRD_getLsardndTaskAddCount(), m_nNowIndex));
   return true;
 }
 
@@ -57,26 +66,34 @@ void SORVEK_TaskInfo::SXAWRD_addLsardndNowPlayTime(float seconds) {
 
 template <class Self, class Visitor>
 void SORVEK_TaskInfo::visitPlainFields(Self& self, const Visitor& visit) {
+  using namespace allowed;
+  // It starts at the row's time, which a row without one makes far below zero; nothing reads it.
   visit("m_fNowPlayTime", self.m_fNowPlayTime);
-  visit("m_nNowCompleteCount", self.m_nNowCompleteCount);
-  visit("m_nTaskNeedCompleteCount", self.m_nTaskNeedCompleteCount);
-  visit("m_nTaskRewardCount", self.m_nTaskRewardCount);
-  visit("m_eTaskStaus", self.m_eTaskStaus);
-  visit("m_nTaskStartTime", self.m_nTaskStartTime);
-  visit("m_nNowIndex", self.m_nNowIndex);
+  visit("m_nNowCompleteCount", self.m_nNowCompleteCount, kCount);
+  visit("m_nTaskNeedCompleteCount", self.m_nTaskNeedCompleteCount, kCount);
+  visit("m_nTaskRewardCount", self.m_nTaskRewardCount, kCount);
+  visit("m_eTaskStaus", self.m_eTaskStaus, kStatus);
+  visit("m_nTaskStartTime", self.m_nTaskStartTime, kTime);
+  // More than the last repeat means that none is left.
+  visit("m_nNowIndex", self.m_nNowIndex, kCount);
 }
 
 Json::Value SORVEK_TaskInfo::SXAWRD_toLsardndJsonValue() const {
-  Json::Value json(Json::objectValue);
+  Json::Value json = laterMembers_;
   visitPlainFields(*this, JsonFieldWriter(json));
-  json["m_cTaskConfigInfo"] = m_cTaskConfigInfo.SXAWRD_toLsardndJsonValue();
-  json["m_cTaskCollectPokerInfo"] = m_cTaskCollectPokerInfo.SXAWRD_toLsardndString();
+  json[kRowKey] = m_cTaskConfigInfo.SXAWRD_toLsardndJsonValue();
+  json[kPairTilesKey] = m_cTaskCollectPokerInfo.SXAWRD_toLsardndString();
   return json;
 }
 
 int SORVEK_TaskInfo::SXAWRD_setLsardndTaskInfo(const Json::Value& json) {
   const JsonFieldReader read(json);
   visitPlainFields(*this, read);
-  m_cTaskCollectPokerInfo.SXAWRD_setLsardndTaskPairBoxInfo(read.text("m_cTaskCollectPokerInfo"));
+  read.member(kRowKey);
+  const std::string pairTiles = read.text(kPairTilesKey);
+  if (read.took(kPairTilesKey) && !m_cTaskCollectPokerInfo.SXAWRD_setLsardndTaskPairBoxInfo(pairTiles)) {
+    read.refuseMember(kPairTilesKey);
+  }
+  mergeMembers(laterMembers_, read.unknownMembers());
   return read.refusals() + (json.isObject() ? 0 : 1);
 }

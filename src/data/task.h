@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <cstdint>
 
 #include "data/task_config.h"
@@ -15,14 +17,15 @@ class SORVEK_TaskInfo {
 
   SORVEK_TaskInfo(std::int64_t startTime, const SORVEK_TaskConfigInfo& row);
 
-  // Counts progress, up to the need; reaching it makes the reward ready.
+  // Counts progress, from 0 up to the need; reaching it makes the reward ready.
   void SXAWRD_addLsardndNowCompleteCount(int count);
   // Starts the next repeat, which needs a little more. False when all ten are used up.
   bool SXAWRD_addLsardndTaskCount();
 
   Json::Value SXAWRD_toLsardndJsonValue() const;
-  // Restores the progress. The row is not read back: it stays the one from "task.txt".
-  // Answers how many stored values it refused.
+  // Restores the progress over what the task holds: a value that is missing or refused leaves the field as
+  // it was. The row is not read back: it stays the one from "task.txt". Answers how many stored values it
+  // refused; members that this build does not know are kept and written back.
   int SXAWRD_setLsardndTaskInfo(const Json::Value& json);
 
   const SORVEK_TaskConfigInfo& SXAWRD_getLsardndTaskConfigInfo() const { return m_cTaskConfigInfo; }
@@ -51,5 +54,6 @@ class SORVEK_TaskInfo {
   int m_nTaskRewardCount = 0;
   SORVEK_TaskStaus m_eTaskStaus = Running;
   std::int64_t m_nTaskStartTime = 0;
-  int m_nNowIndex = 0;  // repeats started
+  int m_nNowIndex = 0;                           // repeats started
+  Json::Value laterMembers_{Json::objectValue};  // stored by a later build
 };

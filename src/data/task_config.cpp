@@ -7,6 +7,7 @@
 #include "core/string_tools.h"
 #include "data/counting.h"
 #include "data/json_fields.h"
+#include "data/packed_text.h"
 #include "engine/io/json.h"
 
 using Strings = Vantor::Kesto_StringTools;
@@ -78,9 +79,14 @@ std::string SORVEK_TaskPairBoxInfo::SXAWRD_toLsardndString() const {
   return Strings::SXAWRD_formatLsardnd("%d,%d", m_eBoxType, m_nPlaceID);
 }
 
-void SORVEK_TaskPairBoxInfo::SXAWRD_setLsardndTaskPairBoxInfo(const std::string& text) {
-  const std::vector<int> numbers = Strings::SXAWRD_splitLsardndToIntArray(text, ",");
-  if (numbers.size() >= 2) SXAWRD_setLsardndInfo(static_cast<SORVEK_BOX_TYPE>(numbers[0]), numbers[1]);
+bool SORVEK_TaskPairBoxInfo::SXAWRD_setLsardndTaskPairBoxInfo(const std::string& text) {
+  const std::vector<std::string_view> parts = packing::pieces(text, ',');
+  if (parts.size() != 2) return false;
+  const std::optional<int> kind = packing::decimal(parts[0]);
+  const std::optional<int> placeId = packing::decimal(parts[1]);
+  if (!kind || !placeId || !allowed::kCount.holds(*kind) || !allowed::kCount.holds(*placeId)) return false;
+  SXAWRD_setLsardndInfo(static_cast<SORVEK_BOX_TYPE>(*kind), *placeId);
+  return true;
 }
 
 void SORVEK_TaskPairBoxInfo::SXAWRD_getLsardndImageFile(std::string& file, int& size) const {

@@ -26,9 +26,10 @@ struct SORVEK_TaskCount {
 // The tiles that a pair task counts: those of one kind and, unless the place id is 0, of one card.
 struct SORVEK_TaskPairBoxInfo {
   void SXAWRD_setLsardndInfo(SORVEK_BOX_TYPE type, int placeId);
-  // The text form is "kind,place id"; a text with fewer numbers is ignored.
+  // The text form is "kind,place id", two whole numbers from 0. A text of another form changes nothing and
+  // answers false.
   std::string SXAWRD_toLsardndString() const;
-  void SXAWRD_setLsardndTaskPairBoxInfo(const std::string& text);
+  bool SXAWRD_setLsardndTaskPairBoxInfo(const std::string& text);
   // The picture that the task page shows for these tiles. None has one: the name is empty, the size 0.
   void SXAWRD_getLsardndImageFile(std::string& file, int& size) const;
 

@@ -5,7 +5,6 @@
 #include "core/time_tools.h"
 #include "data/counting.h"
 #include "data/json_fields.h"
-#include "engine/io/json.h"
 
 using Vantor::Kesto_TimeTools;
 
@@ -86,7 +85,7 @@ bool SORVEK_TaskManager::SXAWRD_getLsardndIsHavaTaskReward() const {
 }
 
 Json::Value SORVEK_TaskManager::SXAWRD_getTaskLsardndJsonValue() const {
-  Json::Value json(Json::objectValue);
+  Json::Value json = laterMembers_;
   json[kStartTimeKey] = m_nGeneralTaskLastUpdateTime;
   Json::Value& list = json[kTasksKey] = Json::Value(Json::arrayValue);
   for (const SORVEK_TaskInfo& task : tasks_) list.append(task.SXAWRD_toLsardndJsonValue());
@@ -97,19 +96,23 @@ int SORVEK_TaskManager::SXAWRD_setTaskLsardndInfo(const Json::Value& json) {
   const std::int64_t now = Kesto_TimeTools::SXAWRD_getLsardndNowTimestamp();
   const JsonFieldReader read(json);
   int refused = json.isObject() ? 0 : 1;
-  read(kStartTimeKey, m_nGeneralTaskLastUpdateTime);
+  read(kStartTimeKey, m_nGeneralTaskLastUpdateTime, allowed::kTime);
+  const Json::Value& stored = read.member(kTasksKey);
   refused += read.refusals();
+  mergeMembers(laterMembers_, read.unknownMembers());
   if (!counting::isSameDay(m_nGeneralTaskLastUpdateTime, now)) {
     SXAWRD_reLsardndInit();
     return refused;
   }
 
-  const Json::Value& stored = engine::jsonMember(json, kTasksKey);
+  // A list that cannot be restored leaves the tasks as they are: made from the rows, or restored from
+  // another copy of the record.
   if (!stored.isArray() || stored.size() < kShortestRestoredList) {
-    startTasks(rows_.size(), now);
     return refused + (stored.isNull() || stored.isArray() ? 0 : 1);
   }
-  startTasks(std::min<std::size_t>(stored.size(), rows_.size()), now);
+  const std::size_t count = std::min<std::size_t>(stored.size(), rows_.size());
+  while (tasks_.size() > count) tasks_.pop_back();
+  while (tasks_.size() < count) tasks_.emplace_back(now, rows_[tasks_.size()]);
   for (Json::ArrayIndex i = 0; i < tasks_.size(); ++i)
     refused += tasks_[i].SXAWRD_setLsardndTaskInfo(stored[i]);
   return refused;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <cstdint>
 #include <deque>
 
@@ -40,7 +42,10 @@ class SORVEK_TaskManager : public Vantor::Kesto_Singleton<SORVEK_TaskManager> {
 
   // The list as the save record carries it. Stored tasks find their rows by position alone.
   Json::Value SXAWRD_getTaskLsardndJsonValue() const;
-  // Answers how many stored values it refused, a list of another type or one that is no object included.
+  // Restores the list over the tasks as they are, so that a second copy of the record, applied after a
+  // first, changes what it holds and leaves the rest. Answers how many stored values it refused, a list of
+  // another type or one that is no object included; members that this build does not know are kept and
+  // written back.
   int SXAWRD_setTaskLsardndInfo(const Json::Value& json);
   // What restoring the list would refuse, the tasks themselves left as they are.
   int refusalsIn(const Json::Value& json) const;
@@ -52,6 +57,7 @@ class SORVEK_TaskManager : public Vantor::Kesto_Singleton<SORVEK_TaskManager> {
   std::deque<SORVEK_TaskConfigInfo> rows_;
   std::int64_t m_nGeneralTaskLastUpdateTime = 0;  // when the list was started
   int m_nOpenLevel = 12;
+  Json::Value laterMembers_{Json::objectValue};  // stored by a later build
 };
 
 inline SORVEK_TaskManager& dailyTasks() { return *SORVEK_TaskManager::getInstance(); }

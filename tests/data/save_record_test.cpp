@@ -11,6 +11,7 @@
 
 using testing::ElementsAre;
 using testing::Pair;
+using Soundness = SORVEK_UserData::Soundness;
 
 namespace {
 
@@ -66,33 +67,122 @@ TEST_F(SaveRecord, IsSavedAtOnceWhenFreshAndFoundAgainByTheNextStart) {
   EXPECT_EQ(next.SXAWRD_getLsardndCurrentCoin(), 9500);
 }
 
+// A member of another type, out of the range in which the game can use it, or a packed map's entry that
+// does not read cleanly is refused: the field keeps its value, and the text counts as read in part.
 TEST_F(SaveRecord, TakesOnlyMembersOfTheRightTypeAndRange) {
   const struct {
     const char* key;
     const char* stored;
     Json::Value expected;
+    bool whole;
   } cases[] = {
-      {"m_nCurrentCoin", R"("77")", 10000},
-      {"m_nCurrentCoin", "12.9", 12},
-      {"m_nCurrentCoin", "4294967301", INT_MAX},
-      {"m_nCurrentCoin", "1e30", 10000},
-      {"m_nFreeCount", "true", 1},
-      {"m_nActiveStage", "2147483648", 1},
-      {"m_nActiveStage", "[5]", 1},
-      {"m_nLastGetDailyBounsTime", "18446744073709551615", 0},
-      {"m_nLastGetDailyBounsTime", "-9223372036854775808", INT64_MIN},
-      {"m_fTimeToNight", "1e300", 0.0},
-      {"m_bIsPlayMusic", "0", true},
-      {"m_sSelectLanagerName", "{}", "en"},
-      {"m_nSelectScene", "10", 3},
-      {"m_mapHeightStarsCount", R"("1+3;;7;+;2+x+9")", "1+3;2+0"},
-      {"m_mapNewUnlocks", "5", "1+0"},
+      {"m_nCurrentCoin", R"("77")", 10000, false},
+      {"m_nCurrentCoin", "12.9", 12, true},
+      {"m_nCurrentCoin", "4294967301", INT_MAX, true},
+      {"m_nCurrentCoin", "1e30", 10000, false},
+      {"m_nCurrentCoin", "-5", 10000, false},
+      {"m_nFreeCount", "true", 1, true},
+      {"m_nFreeCount", "-1", 0, false},
+      {"m_nPropsBombCount", "-1", 3, false},
+      {"m_nCurrentStage", "-1", 1, false},
+      {"m_nActiveStage", "2147483648", 1, false},
+      {"m_nActiveStage", "[5]", 1, false},
+      {"m_nActiveStage", "0", 1, false},
+      {"m_nActiveStage", "-3", 1, false},
+      {"m_nActiveStage", "500", 500, true},
+      {"m_nCollectStarDestCount", "0", 20, false},
+      {"m_nCompleteLevelDestCount", "-5", 5, false},
+      {"m_nPlayRewardVedioIndex", "-1", 0, false},
+      {"m_nLastGetDailyBounsTime", "18446744073709551615", 0, false},
+      {"m_nLastGetDailyBounsTime", "-1", 0, false},
+      {"m_nLastGetDailyBounsTime", "9223372036854775807", Json::UInt64{INT64_MAX}, true},
+      {"m_fPlayRewardVedioWaitTime", "-1", 0.0, false},
+      {"m_fMaxGetTimeRewardCountDown", "0", 900.0, false},
+      {"m_fMaxGetTimeRewardCountDown", "7200.5", 900.0, false},
+      {"m_fTimeToNight", "1e300", 0.0, false},
+      {"m_fTimeToNight", "-5", -5.0, true},
+      {"m_bIsPlayMusic", "0", true, false},
+      {"m_sSelectLanagerName", "{}", "en", false},
+      {"m_sSelectLanagerName", R"("klingon")", "klingon", true},
+      {"m_nSelectScene", "10", 3, true},
+      {"m_mapHeightStarsCount", R"("1+3;;7;+;2+x+9")", "1+3", false},
+      {"m_mapHeightStarsCount", R"("1+3,2+1;3+2")", "3+2", false},
+      {"m_mapHeightStarsCount", R"("1+3;;2+1")", "1+3;2+1", false},
+      {"m_mapHeightStarsCount", R"("1+3;2+x")", "1+3", false},
+      {"m_mapHeightStarsCount", R"("1+3;")", "1+3", false},
+      {"m_mapHeightStarsCount", R"("1+3;1+2")", "1+3", false},
+      {"m_mapHeightStarsCount", R"("2+4;0+1;-1+2; 3+1;4+01")", "4+1", false},
+      {"m_mapHeightStarsCount", R"("")", Json::Value(), true},
+      {"m_mapHeightScores", R"("SK_001.tmx+-5;+7;SK_002.tmx;SK_003.tmx+9+1;SK_004.tmx+1e3")", Json::Value(),
+       false},
+      {"m_mapHeightScores", R"("SK_002.tmx+950;SK_001.tmx+1200")", "SK_001.tmx+1200;SK_002.tmx+950", true},
+      {"m_mapNewUnlocks", "5", "1+0", false},
+      {"m_mapNewUnlocks", R"("6+2;7+1;x+1")", "1+0;7+1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+    SORVEK_UserData fresh;
+    const std::string text = std::string("{\"") + c.key + "\":" + c.stored + "}";
+    EXPECT_EQ(fresh.soundnessOf(text), c.whole ? Soundness::Whole : Soundness::PartlyRead);
+    ASSERT_TRUE(fresh.SXAWRD_setLsardndDataWithJson(text));
+    EXPECT_EQ(written(fresh)[c.key], c.expected);
+  }
+}
+
+// Two copies of the record are applied in turn, the older first: the second changes what it holds in a
+// form that the game can use, and leaves the rest.
+TEST_F(SaveRecord, ASecondTextChangesOnlyWhatItReadsCleanly) {
+  ASSERT_TRUE(apply(R"("m_nActiveStage":20,"m_nCurrentCoin":700,"m_nFreeCount":2,)"
+                    R"("m_mapHeightStarsCount":"1+3;2+2","m_mapHeightScores":"SK_001.tmx+900")"));
+  ASSERT_TRUE(apply(R"("m_nActiveStage":-3,"m_nCurrentCoin":"5","m_mapHeightStarsCount":"2+1;3+x;4+2")"));
+  EXPECT_EQ(record.SXAWRD_getLsardndActiveStage(), 20);
+  EXPECT_EQ(record.SXAWRD_getLsardndCurrentCoin(), 700);
+  EXPECT_EQ(record.SXAWRD_getLsardndFreeCount(), 2);
+  EXPECT_THAT(record.SXAWRD_getLsardndHeightStarsCount(), ElementsAre(Pair(1, 3), Pair(2, 1), Pair(4, 2)));
+  EXPECT_THAT(record.SXAWRD_getLsardndHeightScores(), ElementsAre(Pair("SK_001.tmx", 900)));
+}
+
+// A player whose level cannot be read goes on after the highest level that their stars or best scores show
+// as won, unless the record already holds a higher one.
+TEST_F(SaveRecord, FindsTheLevelFromTheProgressWhenItCannotBeRead) {
+  const struct {
+    const char* why;
+    std::string members;
+    int level;
+  } cases[] = {
+      {"stars", R"("m_nActiveStage":-3,"m_mapHeightStarsCount":"1+3;12+1;5+2")", 13},
+      {"best scores", R"("m_nActiveStage":0,"m_mapHeightScores":"SK_001.tmx+5;SK_1234.tmx+9;x.tmx+1")", 1235},
+      {"no level at all", R"("m_mapHeightStarsCount":"7+1")", 8},
+      {"a readable level stands", R"("m_nActiveStage":4,"m_mapHeightStarsCount":"7+1")", 4},
+      {"nothing won", R"("m_nActiveStage":-3,"m_mapHeightScores":"SK_01.tmx+5")", 1},
   };
   for (const auto& c : cases) {
     SORVEK_UserData fresh;
-    ASSERT_TRUE(fresh.SXAWRD_setLsardndDataWithJson(std::string("{\"") + c.key + "\":" + c.stored + "}"));
-    EXPECT_EQ(written(fresh)[c.key], c.expected) << c.key << " " << c.stored;
+    ASSERT_TRUE(fresh.SXAWRD_setLsardndDataWithJson("{" + c.members + "}"));
+    EXPECT_EQ(fresh.SXAWRD_getLsardndActiveStage(), c.level) << c.why;
   }
+  record.SXAWRD_setLsardndActiveStage(30);
+  ASSERT_TRUE(apply(R"("m_nActiveStage":-3,"m_mapHeightStarsCount":"12+1")"));
+  EXPECT_EQ(record.SXAWRD_getLsardndActiveStage(), 30) << "as another copy gave it";
+}
+
+// A later build may store more than this one knows; what it stored is written back as it came, and a text
+// of known members alone is written as before (see above).
+TEST_F(SaveRecord, WritesBackMembersThatItDoesNotKnow) {
+  const std::string later =
+      R"({"m_aPets":[{"name":"Mo","m_nLevel":3}],"m_mapDebugHeightScore":"SK_001.tmx+5","m_nActiveStage":7,)"
+      R"("m_nSelectScene":9,"zz":null})";
+  EXPECT_EQ(record.soundnessOf(later), Soundness::Whole);
+  ASSERT_TRUE(record.SXAWRD_setLsardndDataWithJson(later));
+  ASSERT_TRUE(apply(R"("zz":"second","m_nFutureCoins":5)"));
+
+  const Json::Value json = written(record);
+  EXPECT_EQ(json["m_aPets"], engine::parseJson(R"([{"name":"Mo","m_nLevel":3}])").value());
+  EXPECT_EQ(json["zz"], "second");
+  EXPECT_EQ(json["m_nFutureCoins"], 5);
+  EXPECT_EQ(json["m_nActiveStage"], 7);
+  EXPECT_FALSE(json.isMember("m_mapDebugHeightScore")) << "thrown away without the debug switches";
+  EXPECT_EQ(json["m_nSelectScene"], 3) << "chosen afresh at each start";
 }
 
 TEST_F(SaveRecord, KeepsItsValuesAndSavesNothingAfterADamagedText) {
@@ -210,7 +300,11 @@ TEST_F(SaveRecord, DailyThingsTurnOverAtMidnightUtc) {
 TEST_F(SaveRecord, ResumesTheTimedRewardFromItsStartTime) {
   EXPECT_EQ(record.SXAWRD_getLsardndGetTimeRewardCountDown(), 900);
   const std::pair<std::int64_t, float> cases[] = {
-      {nowMillis() - 100'000, 7100}, {nowMillis() - 7'300'000, 0}, {0, 720}, {INT64_MIN, 720}};
+      {nowMillis() - 100'000, 7100},
+      {nowMillis() - 7'300'000, 0},
+      {0, 720},
+      // Refused: the countdown goes on from the start that the record held, with the stored length.
+      {INT64_MIN, 7200}};
   for (const auto& [start, left] : cases) {
     apply(member("m_fMaxGetTimeRewardCountDown", 7200) + "," + member("m_nGetTimeRewardTime", start));
     EXPECT_EQ(record.SXAWRD_getLsardndGetTimeRewardCountDown(), left) << start;

@@ -116,6 +116,16 @@ TEST_F(DailyTasks, AStoredListIsTakenByPositionAsFarAsItMakesSense) {
       {R"({"TasksInfo":{"a":1,"b":2}})", {0, 0, 0, 0, 0}, 1},
       {R"({"TasksInfo":[{"m_nNowCompleteCount":"1"},{"m_cTaskCollectPokerInfo":2}]})", {0, 0}, 2},
       {"[1,2]", {0, 0, 0, 0, 0}, 1},
+      // Values out of the range in which the game can use them.
+      {R"({"m_nGeneralTaskLastUpdateTime":-1,"TasksInfo":[{"m_eTaskStaus":3},{"m_nNowCompleteCount":-1},)"
+       R"({"m_cTaskCollectPokerInfo":"1;0"},{"m_nTaskStartTime":-5,"m_nTaskNeedCompleteCount":-2},)" +
+           one + "]}",
+       {0, 0, 0, 0, 1},
+       6},
+      {R"({"TasksInfo":[{"m_cTaskCollectPokerInfo":"1,0,3"},{"m_cTaskCollectPokerInfo":"1,-1"},)"
+       R"({"m_cTaskCollectPokerInfo":"1,0"},{"m_nNowIndex":-1,"m_nTaskRewardCount":-1}]})",
+       {0, 0, 0, 0},
+       4},
   };
   for (const auto& c : cases) {
     const Json::Value stored = engine::parseJson(c.stored).value();
@@ -127,11 +137,51 @@ TEST_F(DailyTasks, AStoredListIsTakenByPositionAsFarAsItMakesSense) {
   }
 }
 
+// What a later build stores in the list or in a task comes back as it was stored. The list's own members
+// outlive the day; a task's go with it.
+TEST_F(DailyTasks, KeepWhatALaterBuildStoredInThem) {
+  Json::Value save = engine::parseJson(saveRecord().SXAWRD_getLsardndJsonData()).value();
+  Json::Value& stored = save["m_cTaskInfo"];
+  stored["m_nWeeklyRound"] = 4;
+  stored["TasksInfo"][1]["m_aBonus"] = engine::parseJson(R"([1,{"x":2}])").value();
+  stored["TasksInfo"][1]["m_nNowCompleteCount"] = 6;
+  const std::string text = engine::writeJson(save);
+  EXPECT_EQ(saveRecord().soundnessOf(text), SORVEK_UserData::Soundness::Whole);
+
+  ASSERT_TRUE(saveRecord().SXAWRD_setLsardndDataWithJson(text));
+  EXPECT_EQ(progress()[1], 6);
+  EXPECT_EQ(engine::writeJson(tasks.SXAWRD_getTaskLsardndJsonValue()), engine::writeJson(stored));
+
+  skipDays(1);
+  ASSERT_TRUE(saveRecord().SXAWRD_setLsardndDataWithJson(text));
+  const Json::Value today = tasks.SXAWRD_getTaskLsardndJsonValue();
+  EXPECT_EQ(today["m_nWeeklyRound"], 4);
+  EXPECT_FALSE(today["TasksInfo"][1].isMember("m_aBonus"));
+}
+
+// Applied after another copy, a list restores what it holds and leaves the rest as that copy had it.
+TEST_F(DailyTasks, ASecondCopyChangesOnlyWhatItHolds) {
+  const auto list = [](const std::string& tasks) { return engine::parseJson(tasks).value(); };
+  tasks.SXAWRD_setTaskLsardndInfo(list(R"({"TasksInfo":[{"m_nNowCompleteCount":5},{"m_nNowCompleteCount":7},)"
+                                       R"({"m_nNowCompleteCount":2}]})"));
+  tasks.SXAWRD_setTaskLsardndInfo(list(R"({"TasksInfo":[{"m_nNowCompleteCount":-4},"x",)"
+                                       R"({"m_nNowCompleteCount":3}]})"));
+  EXPECT_THAT(progress(), ElementsAre(5, 7, 3));
+  tasks.SXAWRD_setTaskLsardndInfo(list(R"({"TasksInfo":7})"));
+  EXPECT_THAT(progress(), ElementsAre(5, 7, 3));
+}
+
 TEST_F(DailyTasks, AbsurdRowsNeitherOverflowNorSpoilTheSave) {
-  load("1\t2\t\t1e38K\t2147483647\t1\tnanK\t1e38\n");
-  tasks.SXAWRD_getLsardndTaskInfo(0)->SXAWRD_addLsardndTaskCount();
-  EXPECT_THAT(each(&SORVEK_TaskInfo::SXAWRD_getLsardndTaskNeedCompleteCount), ElementsAre(INT_MAX));
-  EXPECT_TRUE(saveRecord().SXAWRD_setLsardndDataWithJson(saveRecord().SXAWRD_getLsardndJsonData()));
+  load(
+      "1\t2\t\t1e38K\t2147483647\t1\tnanK\t1e38\n"
+      "2\t1\tS\t-30\t-50\t1\t-7\n");
+  for (unsigned i = 0; i < 2; ++i) tasks.SXAWRD_getLsardndTaskInfo(i)->SXAWRD_addLsardndTaskCount();
+  tasks.SXAWRD_collectLsardndCoin(-5);
+  EXPECT_THAT(each(&SORVEK_TaskInfo::SXAWRD_getLsardndTaskNeedCompleteCount), ElementsAre(INT_MAX, 0));
+  EXPECT_THAT(each(&SORVEK_TaskInfo::SXAWRD_getLsardndTaskRewardCount), ElementsAre(0, 0));
+  EXPECT_THAT(progress(), ElementsAre(0, 0));
+  const std::string save = saveRecord().SXAWRD_getLsardndJsonData();
+  EXPECT_EQ(saveRecord().soundnessOf(save), SORVEK_UserData::Soundness::Whole) << save;
 }
 
 TEST_F(DailyTasks, ARowSurvivesItsJsonForm) {

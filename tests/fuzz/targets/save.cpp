@@ -42,6 +42,9 @@ void store(const std::string& local, const std::string& cloud) {
 void requireSaveToSurvive() {
   saveRecord().SXAWRD_addLsardndCurrentCoin(1);
   saveRecord().SXAWRD_savaLsardndData();
+  const std::string saved = saveRecord().SXAWRD_getLsardndJsonData();
+  require(saveRecord().soundnessOf(saved) == SORVEK_UserData::Soundness::Whole,
+          "the game does not read back whole what it saves: " + saved);
   SORVEK_UserData reloaded;
   reloaded.SXAWRD_loadLsardndData();
   require(
@@ -59,6 +62,7 @@ void tryInput(const std::string& input) {
   const std::size_t lineEnd = std::min(input.find('\n'), input.size());
   store(input.substr(0, lineEnd), input.substr(lineEnd));
   saveRecord().SXAWRD_loadLsardndData();
+  require(saveRecord().SXAWRD_getLsardndActiveStage() >= 1, "the player is left without a level to play");
 
   // The hub is the slow part, and a copy that was not adopted shows nothing new in it.
   if (saveRecord().SXAWRD_getLsardndActiveStage() != 1) {

@@ -44,9 +44,11 @@ void readAsGameTables(const std::string& input) {
     task->SXAWRD_addLsardndNowCompleteCount(1);
     task->SXAWRD_addLsardndTaskCount();
   }
-  // The tasks are part of every save.
+  // The tasks are part of every save, and what the game writes of them it reads back whole.
   const std::string saved = engine::writeJson(dailyTasks().SXAWRD_getTaskLsardndJsonValue());
-  require(engine::parseJson(saved).has_value(), "the tasks spoil the save: " + saved);
+  const std::optional<Json::Value> json = engine::parseJson(saved);
+  require(json.has_value(), "the tasks spoil the save: " + saved);
+  require(dailyTasks().refusalsIn(*json) == 0, "the tasks' own save is not read back whole: " + saved);
 }
 
 }  // namespace

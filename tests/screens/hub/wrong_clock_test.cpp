@@ -211,11 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredMoment{"ChestHoursAhead", record(chestFrom(kNow + 3 * kHour)), chestCountdown,
                      CountsDownFrom(7200)},
         StoredMoment{"ChestAnHourAgo", record(chestFrom(kNow - kHour)), chestCountdown, CountsDownFrom(3600)},
-        // A full length the chest never has is as good as no start.
+        // A full length the chest never has is refused, and the fresh chest's fifteen minutes count from the
+        // stored start.
         StoredMoment{"ChestLengthFarTooLong", record(chestFrom(kNow, "1e12")), chestCountdown,
-                     CountsDownFrom(720)},
-        StoredMoment{"ChestLengthNegative", record(chestFrom(kNow - kHour, "-5")), chestCountdown,
-                     CountsDownFrom(720)},
+                     CountsDownFrom(900)},
+        StoredMoment{"ChestLengthNegative", record(chestFrom(kNow - 300'000, "-5")), chestCountdown,
+                     CountsDownFrom(600)},
         // Never stored, the last video leaves no wait.
         StoredMoment{"LadderVideoYearsAhead", record(ladderAt(3, kFarAhead)), ladderButton, Eq("Watch")},
         StoredMoment{"LadderVideoAnHourAhead", record(ladderAt(3, kNow + kHour)), ladderButton,
