@@ -1,0 +1,128 @@
+// The whole game, started on a stored record that holds values it cannot use, or members that a later build
+// wrote.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/game_data.h"
+#include "data/save_record.h"
+#include "desktop/host/overlay.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/text/label.h"
+#include "engine/ui/text.h"
+#include "playtest/driver/driver.h"
+#include "screens/hub/daily_bonus.h"
+#include "screens/hub/hub.h"
+#include "screens/play/ready_dialog.h"
+
+namespace {
+
+constexpr char kUser[] = "ann";
+
+class OddRecord : public testing::Test {
+ protected:
+  OddRecord() : game_({}, {kUser}) {}
+
+  // Starts the game on a local copy that holds this record.
+  void startOn(const std::string& record) {
+    Json::Value envelope;
+    envelope["data"] = record;
+    envelope["version"] = 57;
+    Json::Value settings;
+    settings[kUser] = engine::writeJson(envelope);
+    const std::string folder = engine::files().writableFolder();
+    ASSERT_TRUE(engine::writeFile(folder + "settings.json", engine::writeJson(settings)));
+    ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder));
+    game_.load();
+  }
+
+  // The record as the last save left it on the disk.
+  static Json::Value storedRecord() {
+    const std::string path = engine::files().writableFolder() + "settings.json";
+    const Json::Value settings =
+        engine::parseJson(engine::readFile(path).value_or("")).value_or(Json::Value());
+    const Json::Value local = engine::parseJson(settings[kUser].asString()).value_or(Json::Value());
+    return engine::parseJson(local["data"].asString()).value_or(Json::Value());
+  }
+
+  bool showsNotice() const {
+    const auto* notice = dynamic_cast<desktop::Overlay*>(game_.topNode());
+    const std::string text = gameData().text("damaged_save");
+    return notice &&
+           std::any_of(notice->children().begin(), notice->children().end(), [&](engine::Node* part) {
+             const auto* label = dynamic_cast<engine::Label*>(part);
+             return label && label->text() == text;
+           });
+  }
+
+  // Closes what the hub opens first, as a player would, until the notice shows; false when it does not.
+  bool awaitNotice() {
+    return game_.stepUntil(
+        [this] {
+          if (showsNotice()) return true;
+          if (game_.dialog<SORVEK_UIDailyBouns>()) {
+            game_.press("Button_Watch");  // collects; the back key does not close it
+          } else if (game_.dialog() && game_.topNode() == game_.dialog()) {
+            game_.pressKey(engine::Key::Back);
+          }
+          return false;
+        },
+        10);
+  }
+
+  // The level that the ready dialog offers from the hub's start button.
+  std::string levelOffered() {
+    const bool atHub = game_.stepUntil([this] {
+      if (game_.dialog<SORVEK_UIDailyBouns>()) game_.press("Button_Watch");
+      return !game_.dialog() && game_.find("Button_Start");
+    });
+    if (!atHub || !game_.press("Button_Start") || !game_.awaitDialog<SORVEK_UIGameReady>()) return "none";
+    const auto* number = dynamic_cast<const engine::Text*>(game_.find("Label_Level"));
+    return number ? number->text() : "not shown";
+  }
+
+  playtest::Driver game_;
+};
+
+TEST_F(OddRecord, ALevelBelowOneGoesOnAfterTheLevelsThatHaveStars) {
+  startOn(R"({"m_nActiveStage":-3,"m_nCurrentCoin":2500,"m_mapHeightStarsCount":"1+3;2+2;5+1;12+3"})");
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 13);
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), 2500);
+  EXPECT_TRUE(saveRecord().hasKeptDamagedCopy()) << "on the disk before anything is saved over it";
+
+  ASSERT_TRUE(awaitNotice());
+  game_.pressKey(engine::Key::Back);
+  EXPECT_EQ(levelOffered(), "13");
+  saveRecord().SXAWRD_savaLsardndData();
+  EXPECT_EQ(storedRecord()["m_nActiveStage"], 13);
+  EXPECT_TRUE(game_.messageBoxes().empty());
+}
+
+TEST_F(OddRecord, AStarListWithADamagedSeparatorKeepsTheEntriesThatRead) {
+  startOn(R"({"m_nActiveStage":4,"m_mapHeightStarsCount":"1+3,2+1;3+2"})");
+  EXPECT_TRUE(saveRecord().hasKeptDamagedCopy());
+  EXPECT_TRUE(awaitNotice());
+  saveRecord().SXAWRD_savaLsardndData();
+  EXPECT_EQ(storedRecord()["m_mapHeightStarsCount"], "3+2");
+}
+
+TEST_F(OddRecord, MembersOfALaterBuildAreSavedAsTheyCame) {
+  const std::string today = std::to_string(engine::HeadlessPlatform::kStartMillis);
+  startOn(R"({"m_aPets":[{"name":"Mo","m_nLevel":3}],"m_nActiveStage":4,"m_cTaskInfo":{"m_nWeeklyRound":2,)"
+          R"("m_nGeneralTaskLastUpdateTime":)" +
+          today + R"(,"TasksInfo":[{"m_nNowCompleteCount":1,"m_aBonus":[1,2]},{"m_nNowCompleteCount":2}]}})");
+  EXPECT_FALSE(saveRecord().hasKeptDamagedCopy());
+  EXPECT_FALSE(awaitNotice());
+
+  saveRecord().SXAWRD_savaLsardndData();
+  const Json::Value stored = storedRecord();
+  EXPECT_EQ(engine::writeJson(stored["m_aPets"]), "[{\"m_nLevel\":3,\"name\":\"Mo\"}]\n");
+  EXPECT_EQ(stored["m_cTaskInfo"]["m_nWeeklyRound"], 2);
+  EXPECT_EQ(engine::writeJson(stored["m_cTaskInfo"]["TasksInfo"][0]["m_aBonus"]), "[1,2]\n");
+  EXPECT_EQ(stored["m_cTaskInfo"]["TasksInfo"][1]["m_nNowCompleteCount"], 2);
+  EXPECT_EQ(stored["m_nActiveStage"], 4);
+}
+
+}  // namespace
