@@ -21,19 +21,26 @@ namespace {
 
 constexpr char kUser[] = "ann";
 
+std::string envelope(const std::string& record, int version) {
+  Json::Value envelope;
+  envelope["data"] = record;
+  envelope["version"] = version;
+  return engine::writeJson(envelope);
+}
+
 class OddRecord : public testing::Test {
  protected:
   OddRecord() : game_({}, {kUser}) {}
 
-  // Starts the game on a local copy that holds this record.
-  void startOn(const std::string& record) {
-    Json::Value envelope;
-    envelope["data"] = record;
-    envelope["version"] = 57;
+  // Starts the game on a local copy that holds this record, and a cloud copy when one is given.
+  void startOn(const std::string& record, const std::string& cloud = {}) {
     Json::Value settings;
-    settings[kUser] = engine::writeJson(envelope);
+    settings[kUser] = envelope(record, 57);
     const std::string folder = engine::files().writableFolder();
     ASSERT_TRUE(engine::writeFile(folder + "settings.json", engine::writeJson(settings)));
+    if (!cloud.empty()) {
+      ASSERT_TRUE(engine::writeFile(folder + "cloud_" + kUser + ".json", cloud));
+    }
     ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder));
     game_.load();
   }
@@ -47,9 +54,9 @@ class OddRecord : public testing::Test {
     return engine::parseJson(local["data"].asString()).value_or(Json::Value());
   }
 
-  bool showsNotice() const {
+  bool showsNotice(const char* key = "damaged_save") const {
     const auto* notice = dynamic_cast<desktop::Overlay*>(game_.topNode());
-    const std::string text = gameData().text("damaged_save");
+    const std::string text = gameData().text(key);
     return notice &&
            std::any_of(notice->children().begin(), notice->children().end(), [&](engine::Node* part) {
              const auto* label = dynamic_cast<engine::Label*>(part);
@@ -58,10 +65,10 @@ class OddRecord : public testing::Test {
   }
 
   // Closes what the hub opens first, as a player would, until the notice shows; false when it does not.
-  bool awaitNotice() {
+  bool awaitNotice(const char* key = "damaged_save") {
     return game_.stepUntil(
-        [this] {
-          if (showsNotice()) return true;
+        [this, key] {
+          if (showsNotice(key)) return true;
           if (game_.dialog<SORVEK_UIDailyBouns>()) {
             game_.press("Button_Watch");  // collects; the back key does not close it
           } else if (game_.dialog() && game_.topNode() == game_.dialog()) {
@@ -86,19 +93,41 @@ class OddRecord : public testing::Test {
   playtest::Driver game_;
 };
 
-TEST_F(OddRecord, ALevelBelowOneGoesOnAfterTheLevelsThatHaveStars) {
-  startOn(R"({"m_nActiveStage":-3,"m_nCurrentCoin":2500,"m_mapHeightStarsCount":"1+3;2+2;5+1;12+3"})");
-  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 13);
+// A newer copy whose level is below one, beside an older copy or none.
+struct Copies {
+  const char* name;
+  std::string olderCloud;
+  int level;
+  const char* notice;
+};
+
+void PrintTo(const Copies& copies, std::ostream* out) { *out << copies.name; }
+
+class LevelBelowOne : public OddRecord, public testing::WithParamInterface<Copies> {};
+
+TEST_P(LevelBelowOne, GoesOnAfterTheLevelsThatHaveStarsUnlessAnotherCopyGoesFurther) {
+  startOn(R"({"m_nActiveStage":-3,"m_nCurrentCoin":2500,"m_mapHeightStarsCount":"1+3;2+2;5+1;12+3"})",
+          GetParam().olderCloud);
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), GetParam().level);
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), 2500);
   EXPECT_TRUE(saveRecord().hasKeptDamagedCopy()) << "on the disk before anything is saved over it";
 
-  ASSERT_TRUE(awaitNotice());
+  ASSERT_TRUE(awaitNotice(GetParam().notice));
   game_.pressKey(engine::Key::Back);
-  EXPECT_EQ(levelOffered(), "13");
+  EXPECT_EQ(levelOffered(), std::to_string(GetParam().level));
   saveRecord().SXAWRD_savaLsardndData();
-  EXPECT_EQ(storedRecord()["m_nActiveStage"], 13);
+  EXPECT_EQ(storedRecord()["m_nActiveStage"], GetParam().level);
   EXPECT_TRUE(game_.messageBoxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, LevelBelowOne,
+    testing::Values(Copies{"Alone", "", 13, "damaged_save"},
+                    Copies{"OverAnOlderCopyFurtherOn", envelope(R"({"m_nActiveStage":20})", 40), 20,
+                           "damaged_save_over_older"},
+                    Copies{"OverAnOlderCopyBehind", envelope(R"({"m_nActiveStage":5})", 40), 13,
+                           "damaged_save_over_older"}),
+    testing::PrintToStringParamName());
 
 TEST_F(OddRecord, AStarListWithADamagedSeparatorKeepsTheEntriesThatRead) {
   startOn(R"({"m_nActiveStage":4,"m_mapHeightStarsCount":"1+3,2+1;3+2"})");
