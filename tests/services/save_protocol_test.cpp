@@ -1,4 +1,5 @@
 #include <climits>
+#include <filesystem>
 #include <optional>
 
 #include "engine/io/files.h"
@@ -242,6 +243,28 @@ TEST_F(SaveProtocol, ASaveKeepsAsideANewerRecordFoundInItsPlace) {
   }
 }
 
+TEST_F(SaveProtocol, ANewerRecordThatCannotBeKeptAsideIsNotSavedOver) {
+  const std::string l57 = envelope("L", 57), r80 = envelope("R", 80);
+  const std::string folder = engine::files().writableFolder();
+  playAs("ann");
+  settings().setText("ann", l57);
+  ASSERT_TRUE(settings().flush());
+  Notebook notebook;
+  notebook.SXAWRD_loadLsardndData();
+  placeOnDisk("ann", r80);
+  notebook.text = "N";
+
+  std::filesystem::create_directory(folder + "kept_save_ann_1.txt.new");  // where the copy is drafted
+  notebook.SXAWRD_savaLsardndData();
+  EXPECT_EQ(settings().textOnDisk("ann"), r80);
+  EXPECT_TRUE(notebook.takeNotices().empty());
+
+  std::filesystem::remove(folder + "kept_save_ann_1.txt.new");
+  notebook.SXAWRD_savaLsardndData();
+  EXPECT_EQ(keptCopies(folder, "ann"), Texts{r80});
+  EXPECT_EQ(settings().textOnDisk("ann"), envelope("N", 81));
+}
+
 TEST_F(SaveProtocol, SavingGoesOnFromANegativeVersion) {
   const std::string unreadable = envelope(Notebook::kUnreadable, -14);
   const struct {
@@ -307,6 +330,21 @@ TEST_F(SaveProtocol, EachDamagedTextIsKeptOnce) {
   }
   EXPECT_THAT(keptCopies(engine::files().writableFolder(), "userdata"),
               testing::ElementsAre("{first", "{second"));
+}
+
+// However large a damaged copy is, keeping it aside leaves the settings as the next start can read them.
+TEST_F(SaveProtocol, AHugeDamagedCopyIsKeptOutsideTheSettings) {
+  playAs("ann");
+  settings().setText("ann", envelope("L", 57));
+  ASSERT_TRUE(settings().flush());
+  cloud = "{" + std::string(17 << 20, 'x');
+  const std::string huge = cloud;
+  Notebook().SXAWRD_loadLsardndData();
+
+  ASSERT_TRUE(openFolders(engine::files().assetFolder(), engine::files().writableFolder()));
+  EXPECT_EQ(settings().recovery(), engine::Settings::Recovery::None);
+  EXPECT_EQ(settings().text("ann"), envelope("L", 57));
+  EXPECT_TRUE(keptCopies(engine::files().writableFolder(), "ann") == Texts{huge});
 }
 
 TEST_F(SaveProtocol, TellsOfAKeptCopyOnlyWhenItReachedTheDisk) {

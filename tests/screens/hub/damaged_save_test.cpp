@@ -164,7 +164,7 @@ TEST_F(SaveFolder, ARecordRestoredWhileTheGameRunsIsKeptAsideBeforeTheNextSave) 
   saveRecord().SXAWRD_savaLsardndData();
   EXPECT_EQ(keptCopies(folder(), kUser), std::vector{restored});
   const Json::Value local = engine::parseJson(storedSettings()[kUser].asString()).value_or(Json::Value());
-  EXPECT_EQ(local["version"], 81);
+  EXPECT_EQ(local["version"].asInt(), 81);
   EXPECT_EQ(storedRecord(kUser)["m_nActiveStage"], 7);
   EXPECT_EQ(noticeTold(), "newer_save_kept");
 }
