@@ -156,6 +156,18 @@ TEST_F(Ready, ADisplayWithAnyOfItsWidgetsRenamedSellsNoStart) {
   expectedMissing = engine::missingResources();
 }
 
+// Each opening of the dialog builds a board; only the one that is played tells the map's mistakes.
+TEST_F(Ready, AMapsMistakesAreToldOnceAsItsBoardIsPlayed) {
+  replaceLevel(1, MapFile({{"A1 A1 A77"}}).text());
+  reopen();
+  click("Button_Close");
+  reopen();
+  EXPECT_TRUE(messageBoxes().empty());
+  click("Button_Retry");
+  awaitBoard();
+  expectedMessages = {"Layer 0 index[4,1] is null, id=A77"};
+}
+
 TEST_F(Ready, FreePlayIsSpentBeforeCoinsAndOnlyOnceForADoubleTap) {
   saveRecord().SXAWRD_addLsardndFreeCount(2);
   openFor(1);
