@@ -19,13 +19,14 @@ endforeach()
 run(0 "\\[  PASSED  \\] 2 tests.\n$" --gtest_filter=Probe.*State*:Probe.*None*)
 run(0 "Running 1 test from 1 test suite" --gtest_filter=Probe.FindsNoneLeftBehind)
 
-# The results of the whole run hold each test's own, or the failure of a process that wrote none.
+# The results of the whole run hold each test's own, or the failure of a process that wrote none. The
+# address sanitizer turns a crash into an exit with a status.
 file(REMOVE ${RESULTS})
 run(1 "" --gtest_output=xml:${RESULTS})
 file(READ ${RESULTS} results)
 foreach(expected "<testsuites tests=\"6\" failures=\"3\""
                  "<testcase name=\"Skips\"[^>]* result=\"skipped\""
-                 "<testcase name=\"Crashes\" classname=\"Probe\">\n *<failure message=\"died of signal 11 "
+                 "<testcase name=\"Crashes\" classname=\"Probe\">\n *<failure message=\"(died of signal 11|ended with status) "
                  "<testcase name=\"EndsEarly\" classname=\"Probe\">\n *<failure message=\"ended without its results\"")
   if(NOT results MATCHES "${expected}")
     message(FATAL_ERROR "${RESULTS} does not match ${expected}:\n${results}")
