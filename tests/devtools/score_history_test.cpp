@@ -17,4 +17,21 @@ TEST_F(ScoreHistory, TheDeveloperBuildSavesALevelsLatestElevenScores) {
   EXPECT_EQ(next.SXAWRD_getLsardndDebugHeightScores(), saveRecord().SXAWRD_getLsardndDebugHeightScores());
 }
 
+// A map played by its file enters its stars as level 0, and the build reads that back whole; an entry of the
+// history that does not read cleanly is refused.
+TEST_F(ScoreHistory, TakesOnlyTheEntriesThatReadCleanly) {
+  using Soundness = SORVEK_UserData::Soundness;
+  SORVEK_CommonData::m_bIsBuildMap = true;
+  saveRecord().SXAWRD_addLsardndCollectStarCount(0, 2);
+  saveRecord().SXAWRD_addLsardndHeightScore("a.tmx", 5);
+  EXPECT_EQ(saveRecord().soundnessOf(saveRecord().SXAWRD_getLsardndJsonData()), Soundness::Whole);
+
+  SORVEK_UserData next;
+  const std::string damaged = R"({"m_mapDebugHeightScore":"a.tmx+5,,3;b.tmx+7,6;c.tmx+;d.tmx+-1"})";
+  EXPECT_EQ(next.soundnessOf(damaged), Soundness::PartlyRead);
+  next.SXAWRD_setLsardndDataWithJson(damaged);
+  EXPECT_THAT(next.SXAWRD_getLsardndDebugHeightScores(),
+              testing::ElementsAre(testing::Pair("b.tmx", testing::ElementsAre(7, 6))));
+}
+
 }  // namespace
