@@ -232,4 +232,57 @@ TEST_F(Program, StartsFromADoubtfulSaveAndKeepsADamagedOneAside) {
   }
 }
 
+// The level held by the save under "ann" in the settings file at the path.
+Json::Value savedRecord(const std::string& path) {
+  const Json::Value saved =
+      engine::parseJson(engine::readFile(path).value_or("")).value_or(Json::Value(Json::objectValue));
+  const Json::Value local =
+      engine::parseJson(engine::jsonMember(saved, "ann").asString()).value_or(Json::Value());
+  return engine::parseJson(engine::jsonMember(local, "data").asString()).value_or(Json::Value());
+}
+
+std::string settingsOfAnn(int level) {
+  Json::Value envelope;
+  envelope["data"] = R"({"m_nActiveStage":)" + std::to_string(level) + R"(,"m_nCurrentCoin":2500})";
+  envelope["version"] = 57;
+  Json::Value settings;
+  settings["ann"] = engine::writeJson(envelope);
+  return engine::writeJson(settings);
+}
+
+// Plays from the start until the game quits, pressing Escape; "$clock" answers the clock's requests.
+constexpr char kPlayUntilQuit[] =
+    "timeout 200 $game --user ann --data-dir data --time-url $clock & pid=$!; "
+    "while kill -0 $pid 2>/dev/null; do xdotool key Escape; sleep 0.3; done; wait $pid";
+
+std::string inWindow(const std::string& commands) {
+  return "xvfb-run -a -s '-screen 0 640x600x24 -noreset' sh -c '" + commands + "'";
+}
+
+TEST_F(Program, StartsFromTheGenerationBeforeASettingsFileThatCannotBeRead) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  const std::string whole = settingsOfAnn(7);
+  const struct {
+    const char* why;
+    std::string current;
+    bool keptAside;
+  } cases[] = {
+      {"a byte-order mark", "\xEF\xBB\xBF" + whole, false},
+      {"one changed comma", R"({"ann": "x"; "LastLoginUser": "ann"})", true},
+      {"cut short", whole.substr(0, whole.size() / 2), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ASSERT_EQ(run("rm -rf data; mkdir data"), 0);
+    ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json.previous", settingsOfAnn(6)));
+    ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", c.current));
+    ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(kPlayUntilQuit)), 0) << output;
+
+    EXPECT_EQ(savedRecord(home.path() + "data/settings.json")["m_nActiveStage"], c.keptAside ? 6 : 7);
+    EXPECT_EQ(engine::readFile(home.path() + "data/settings.json.damaged") == c.current, c.keptAside);
+  }
+}
+
 }  // namespace

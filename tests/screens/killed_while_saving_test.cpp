@@ -6,10 +6,13 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "data/save_record.h"
 #include "engine/io/descriptor.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/temporary_folder.h"
 #include "playtest/driver/bot.h"
 #include "playtest/driver/driver.h"
@@ -45,6 +48,7 @@ TEST(KilledWhileSaving, TheNextStartHasTheLastOrThePreviousSave) {
   playtest::Dice dice(1);
   int completed = 10000;  // a new player's coins
   int killsInMidWrite = 0;
+  int killsWhileKeeping = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -68,11 +72,27 @@ TEST(KilledWhileSaving, TheNextStartHasTheLastOrThePreviousSave) {
 
     for (std::optional<int> coins = savedOnce; coins; coins = nextReport(reports)) completed = *coins;
     killsInMidWrite += fs::exists(folder.path() + "data/settings.json.new");
+    killsWhileKeeping += fs::exists(folder.path() + "data/settings.json.previous.new");
+    const std::optional<Json::Value> previous =
+        engine::parseJson(engine::readFile(folder.path() + "data/settings.json.previous").value_or(""));
+    ASSERT_TRUE(previous && engine::jsonMember(*previous, "ann").isString())
+        << "after kill " << kill << " the generation before holds no save";
   }
   RecordProperty("killsInMidWrite", killsInMidWrite);
+  RecordProperty("killsWhileKeepingTheGenerationBefore", killsWhileKeeping);
   EXPECT_GT(killsInMidWrite, 0);
-  EXPECT_LE(std::distance(fs::directory_iterator(folder.path() + "data"), {}), 4)
-      << "more than the settings, the cloud copy and a draft of each";
+  const std::set<std::string> expected = {"settings.json",
+                                          "settings.json.new",
+                                          "settings.json.previous",
+                                          "settings.json.previous.new",
+                                          "cloud_ann.json",
+                                          "cloud_ann.json.new",
+                                          "game.lock"};
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path() + "data")) {
+    EXPECT_EQ(expected.count(entry.path().filename()), 1u)
+        << entry.path() << " is none of the settings, the generation before, the cloud copy, a draft of each "
+        << "and the lock";
+  }
 }
 
 }  // namespace

@@ -45,6 +45,39 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+// The folder that lists a file, locked against the writes of other games while this lives.
+class FolderTurn {
+ public:
+  explicit FolderTurn(const std::string& file)
+      : folder_(::open(fs::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder_) ::flock(folder_.get(), LOCK_EX);
+  }
+  // Unlocked in so many words: a close that fails would leave the lock to the next write.
+  ~FolderTurn() {
+    if (folder_) ::flock(folder_.get(), LOCK_UN);
+  }
+  FolderTurn(const FolderTurn&) = delete;
+  FolderTurn& operator=(const FolderTurn&) = delete;
+
+  // A rename is only safe from a power cut once the folder that lists it is on the disk too.
+  void sync() const {
+    if (folder_) ::fsync(folder_.get());
+  }
+
+ private:
+  Descriptor folder_;
+};
+
+// Writes a new file at the name and syncs it. Whatever stands at the name is not ours to write into: a pipe
+// would hold the open for ever, and a link would take the contents elsewhere and then itself into the file's
+// place. So it is removed first; a folder there stays, and fails the write.
+bool writeDraft(const std::string& draft, std::string_view bytes) {
+  ::unlink(draft.c_str());
+  const Descriptor file(
+      ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
+  return file && writeAll(file, bytes) && ::fsync(file.get()) == 0;
+}
+
 }  // namespace
 
 void Files::setAssetFolder(const std::string& folder) {
@@ -160,23 +193,59 @@ bool writeFile(const std::string& path, std::string_view bytes) {
   if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return false;
   // Two games on one folder take turns. So the draft needs only one name, and what a kill leaves of it is
   // used up by the next write.
-  const Descriptor folder(::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) ::flock(folder.get(), LOCK_EX);
+  const FolderTurn turn(target);
   const std::string draft = target + ".new";
-  // Whatever stands at the draft's name is not ours to write into: a pipe would hold the open for ever, and a
-  // link would take the contents elsewhere and then itself into the file's place. A folder there stays, and
-  // fails the write.
-  ::unlink(draft.c_str());
-  const Descriptor file(
-      ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
-  if (!file) return false;
-  if (!writeAll(file, bytes) || ::fsync(file.get()) != 0 || std::rename(draft.c_str(), target.c_str()) != 0) {
+  if (!writeDraft(draft, bytes) || std::rename(draft.c_str(), target.c_str()) != 0) {
     ::unlink(draft.c_str());
     return false;
   }
-  // A rename is only safe from a power cut once the folder that lists it is on the disk too.
-  if (folder) ::fsync(folder.get());
+  turn.sync();
   return true;
+}
+
+std::optional<std::string> previousGeneration(const std::string& path) {
+  std::optional<std::string> end = linkTarget(path);
+  if (end) *end += ".previous";
+  return end;
+}
+
+bool keepAsPrevious(const std::string& path, std::size_t maxBytes) {
+  const std::optional<std::string> end = linkTarget(path);
+  if (!end) return false;
+  const std::string& target = *end;
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return false;
+  const FolderTurn turn(target);
+  const std::string previous = target + ".previous";
+  // As with a write's draft, whatever a kill or someone else left at the draft's name goes first.
+  const std::string draft = previous + ".new";
+  ::unlink(draft.c_str());
+  // A second name costs no copy and no space; a disk without them, or a file that is not ours to link, gets
+  // a copy.
+  bool drafted = ::link(target.c_str(), draft.c_str()) == 0;
+  if (!drafted && errno != EEXIST && errno != ENOENT) {
+    FileRead file = readRegularFile(target, maxBytes);
+    drafted = file.outcome == FileRead::Read && writeDraft(draft, file.bytes);
+  }
+  if (!drafted || std::rename(draft.c_str(), previous.c_str()) != 0) {
+    ::unlink(draft.c_str());
+    return false;
+  }
+  turn.sync();
+  return true;
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modifiedNanos == other.modifiedNanos && changedNanos == other.changedNanos;
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+  struct stat found {};
+  if (::stat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
+  constexpr std::intmax_t kNanosPerSecond = 1000000000;
+  const auto nanos = [](const timespec& time) { return time.tv_sec * kNanosPerSecond + time.tv_nsec; };
+  return FileStamp{found.st_dev, found.st_ino, found.st_size, nanos(found.st_mtim), nanos(found.st_ctim)};
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -77,6 +78,30 @@ std::optional<std::string> linkTarget(const std::string& path);
 // stays one: its target is replaced, beside itself. The draft is "<target>.new"; whatever else stands at that
 // name is removed first, and a folder there fails the write.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view bytes);
+
+// Where keepAsPrevious() keeps a file's previous generation: "<target>.previous", beside the end of the
+// path's links. Nothing for a chain of links that does not end.
+std::optional<std::string> previousGeneration(const std::string& path);
+
+// Makes the file now at the path its previous generation too, in place of the one before, in one step: a
+// kill at any instant leaves the old previous generation or the new one. A second name for the same file
+// where the disk has them, a copy of at most `maxBytes` elsewhere. False when nothing regular is at the path
+// or no generation could be kept; the one before then stays.
+[[nodiscard]] bool keepAsPrevious(const std::string& path, std::size_t maxBytes);
+
+// Tells one state of a file on the disk from another: what a replace, a rename or a write changes.
+struct FileStamp {
+  std::uintmax_t device = 0;
+  std::uintmax_t inode = 0;
+  std::intmax_t size = 0;
+  std::intmax_t modifiedNanos = 0;  // last write to the contents
+  std::intmax_t changedNanos = 0;   // last change to the contents, the names or the permissions
+  bool operator==(const FileStamp& other) const;
+  bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// The stamp of the file at the end of the path's links; nothing when no regular file is there.
+std::optional<FileStamp> fileStamp(const std::string& path);
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view bytes);
 
 // Renames a file to an unused name beside it ("x.damaged", "x.damaged.2", ...); of a symbolic link, its

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <tuple>
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -16,8 +18,13 @@ namespace {
 // Far more than the game ever stores, so that no file in its place is read without end.
 constexpr std::size_t kMostBytes = 16 << 20;
 
+// Some editors put one before UTF-8 text. Marks of other encodings are not read past: the file is only ever
+// written in UTF-8, so text in another encoding is as damaged as any.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The file is one JSON object of texts. Entries of other kinds come from elsewhere, and go to `others`.
-bool readValues(const std::string& bytes, std::map<std::string, std::string>& values, Json::Value& others) {
+bool readValues(std::string_view bytes, std::map<std::string, std::string>& values, Json::Value& others) {
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   const std::optional<Json::Value> object = parseJson(bytes);
   if (!object || !object->isObject()) return false;
   for (const std::string& key : object->getMemberNames()) {
@@ -48,12 +55,20 @@ bool isWritableFolderOf(const std::string& path) {
   return file && ::access(std::filesystem::path(*file).parent_path().c_str(), W_OK) == 0;
 }
 
+bool holdsSettings(const FileRead& file) {
+  std::map<std::string, std::string> values;
+  Json::Value others;
+  return file.outcome == FileRead::Read && readValues(file.bytes, values, others);
+}
+
 }  // namespace
 
 void Settings::open(const std::string& path) {
   *this = Settings();
   path_ = path;
   canSave_ = isWritableFolderOf(path);
+  // Taken before the read, so that a replace during it shows as a change.
+  const std::optional<FileStamp> stamp = fileStamp(path);
   const FileRead file = readRegularFile(path, kMostBytes);
   switch (file.outcome) {
     case FileRead::Missing:
@@ -68,6 +83,7 @@ void Settings::open(const std::string& path) {
         for (const std::string& key : others_.getMemberNames()) {
           logFormat("The setting %s in %s is no text; it is kept, unused", key.c_str(), path.c_str());
         }
+        inStep_ = stamp;
         return;
       }
       break;
@@ -76,10 +92,30 @@ void Settings::open(const std::string& path) {
   }
   values_.clear();
   others_ = Json::Value();
-  recovery_ = Recovery::StartedEmpty;
   unreadableFileInPlace_ = !moveAside(path);
   logFormat("The settings in %s cannot be read; %s", path.c_str(),
             unreadableFileInPlace_ ? "nothing is saved while it is there" : "the file was moved aside");
+  readPreviousGeneration();
+}
+
+void Settings::readPreviousGeneration() {
+  recovery_ = Recovery::StartedEmpty;
+  const std::optional<std::string> previous = previousGeneration(path_);
+  if (!previous) return;
+  const FileRead file = readRegularFile(*previous, kMostBytes);
+  if (file.outcome == FileRead::Read && readValues(file.bytes, values_, others_)) {
+    recovery_ = Recovery::FromPreviousGeneration;
+    logFormat("The settings were read from %s, the generation before", previous->c_str());
+    return;
+  }
+  values_.clear();
+  others_ = Json::Value();
+  if (file.outcome == FileRead::Missing) return;
+  // Damaged too, and kept for whoever mends it by hand; the next replace would take its name.
+  if (file.outcome == FileRead::Read || file.outcome == FileRead::TooLarge)
+    std::ignore = moveAside(*previous);
+  logFormat("The generation before, %s, holds no settings either; the settings start empty",
+            previous->c_str());
 }
 
 std::string Settings::text(const std::string& key, const std::string& fallback) const {
@@ -93,6 +129,13 @@ std::optional<std::string> Settings::nonText(const std::string& key) const {
 }
 
 std::optional<std::string> Settings::textOnDisk(const std::string& key) const {
+  if (inStep_ && fileStamp(path_) == inStep_) {
+    if (const auto before = onDiskBeforeChange_.find(key); before != onDiskBeforeChange_.end()) {
+      return before->second;
+    }
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
+  }
   const FileRead file = readRegularFile(path_, kMostBytes);
   std::map<std::string, std::string> values;
   Json::Value others;
@@ -108,6 +151,9 @@ bool Settings::flag(const std::string& key, bool fallback) const {
 
 void Settings::setText(const std::string& key, const std::string& value) {
   if (contains(key) && text(key) == value) return;
+  if (inStep_ && onDiskBeforeChange_.count(key) == 0) {
+    onDiskBeforeChange_[key] = contains(key) ? std::optional(text(key)) : std::nullopt;
+  }
   values_[key] = value;
   changed_ = true;
 }
@@ -120,14 +166,40 @@ bool Settings::flush() {
     logFormat("The settings are not written over %s, which could not be opened", path_.c_str());
     return false;
   }
+  const std::string bytes = serialise(values_, others_);
+  // The next start would set such a file aside, and everything in it with it.
+  if (bytes.size() > kMostBytes) {
+    canSave_ = false;
+    logFormat("The settings are not written to %s: %zu bytes are more than a start reads", path_.c_str(),
+              bytes.size());
+    return false;
+  }
   if (unreadableFileInPlace_) unreadableFileInPlace_ = !moveAside(path_);
-  canSave_ = !path_.empty() && !unreadableFileInPlace_ && writeFile(path_, serialise(values_, others_));
+  canSave_ = !path_.empty() && !unreadableFileInPlace_;
+  if (canSave_) {
+    keepPreviousGeneration();
+    canSave_ = writeFile(path_, bytes);
+  }
   if (!canSave_) {
     logFormat("The settings could not be written to %s", path_.c_str());
     return false;
   }
   changed_ = false;
+  inStep_ = fileStamp(path_);
+  onDiskBeforeChange_.clear();
   return true;
+}
+
+// The file in place becomes the previous generation only when it holds settings: as these settings left it,
+// or as it reads now that something else has replaced it.
+void Settings::keepPreviousGeneration() const {
+  const std::optional<FileStamp> stamp = fileStamp(path_);
+  // Nothing is there yet, or it was moved aside: the generation before stays.
+  if (!stamp) return;
+  if (stamp != inStep_ && !holdsSettings(readRegularFile(path_, kMostBytes))) return;
+  if (!keepAsPrevious(path_, kMostBytes)) {
+    logFormat("The settings in %s could not be kept as the generation before", path_.c_str());
+  }
 }
 
 Settings& settings() {

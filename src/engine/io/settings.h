@@ -6,16 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/files.h"
+
 namespace engine {
 
 // Key-value settings that outlive the process, kept in one file. Changes reach the disk on flush(),
 // which the platform also calls on going to the background and on quitting. Main thread only.
 class Settings {
  public:
-  // Reads the file. An entry that is not a text is kept in the file but not offered. A file that does not
-  // hold settings (broken, or too large for any) is moved aside, and the settings start empty. One that
-  // cannot be opened (no permission, a pipe, a device) is left as it is: the settings start empty, and
-  // nothing is saved over it.
+  // Reads the file, past a UTF-8 byte-order mark. An entry that is not a text is kept in the file but not
+  // offered. A file that does not hold settings (broken, or too large for any) is moved aside, and its last
+  // good generation, which every replace keeps beside it, is read in its place; when that holds no settings
+  // either, the settings start empty. One that cannot be opened (no permission, a pipe, a device) is left as
+  // it is: the settings start empty, and nothing is saved over it.
   void open(const std::string& path);
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
@@ -26,7 +29,8 @@ class Settings {
   void setText(const std::string& key, const std::string& value);
   void setFlag(const std::string& key, bool value);
 
-  // False, with a line in the log, when the changes could not be written; they stay pending.
+  // False, with a line in the log, when the changes could not be written; they stay pending. Settings too
+  // large for open() to read back are not written at all.
   bool flush();
   // False from a failed flush to the next one that succeeds, and from the start in a read-only folder.
   bool canSave() const { return canSave_; }
@@ -39,13 +43,20 @@ class Settings {
   Recovery recovery() const { return recovery_; }
 
   // The text stored under the key in the file as it is on the disk now, which something else may have
-  // replaced since it was read. Nothing when the file cannot be read or holds no text under the key.
+  // replaced since it was read. Nothing when the file cannot be read or holds no text under the key. While
+  // the file is as these settings last read or wrote it, the answer costs no read.
   std::optional<std::string> textOnDisk(const std::string& key) const;
 
  private:
+  void readPreviousGeneration();
+  void keepPreviousGeneration() const;
+
   std::string path_;
   std::map<std::string, std::string> values_;
   Json::Value others_;  // the entries that are not texts, written back as they were read
+  // The file as last read or written whole, and what it holds under each key changed since.
+  std::optional<FileStamp> inStep_;
+  std::map<std::string, std::optional<std::string>> onDiskBeforeChange_;
   bool changed_ = false;
   bool canSave_ = true;
   bool canLoad_ = true;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/io/files.h"
 #include "support/deadline.h"
@@ -247,6 +248,7 @@ TEST_F(SettingsTest, ALinkStaysALinkAndItsTargetIsReplacedInItsOwnFolder) {
     SCOPED_TRACE(c.what);
     fs::remove(path);
     fs::remove(target);
+    fs::remove(target + ".previous");
     fs::create_symlink(c.linkTo, path);
     if (!c.before.empty()) {
       ASSERT_TRUE(engine::writeFile(target, c.before));
@@ -271,6 +273,170 @@ TEST_F(SettingsTest, ALinkStaysALinkAndItsTargetIsReplacedInItsOwnFolder) {
     }
     EXPECT_FALSE(fs::exists(target + ".new") || fs::exists(path + ".new"));
   }
+}
+
+// Three replaces, so that the generation before is one that a replace kept.
+void saveThreeGenerations(const std::string& path) {
+  engine::Settings settings;
+  settings.open(path);
+  for (const char* save : {"first", "second", "third"}) {
+    settings.setText("save", save);
+    ASSERT_TRUE(settings.flush());
+  }
+}
+
+TEST_F(SettingsTest, AFileThatHoldsNoSettingsGivesWayToTheGenerationBefore) {
+  namespace fs = std::filesystem;
+  using Recovery = engine::Settings::Recovery;
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string previous = path + ".previous";
+  const struct {
+    const char* what;
+    std::string current;
+    std::optional<std::string> previous;  // nothing: the one that the replaces kept
+    const char* save;
+    Recovery recovery;
+  } cases[] = {
+      {"a byte-order mark", mark + R"({"save": "marked"})", {}, "marked", Recovery::None},
+      {"one changed comma",
+       R"({"save": "third"; "more": "x"})",
+       {},
+       "second",
+       Recovery::FromPreviousGeneration},
+      {"cut short", R"({"save": "thi)", {}, "second", Recovery::FromPreviousGeneration},
+      {"NUL bytes", std::string(300, '\0'), {}, "second", Recovery::FromPreviousGeneration},
+      {"too large", std::string(16 << 20, ' ') + "{}", {}, "second", Recovery::FromPreviousGeneration},
+      {"a UTF-16 mark", "\xFF\xFE{\0}\0", {}, "second", Recovery::FromPreviousGeneration},
+      {"a generation before with a mark", "{", mark + R"({"save": "marked"})", "marked",
+       Recovery::FromPreviousGeneration},
+      {"a generation before that is damaged too", "{", R"({"save": "sec)", "none", Recovery::StartedEmpty},
+      {"no generation before", "{", "", "none", Recovery::StartedEmpty},
+      {"a whole file beside a damaged generation", R"({"save": "whole"})", "{", "whole", Recovery::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::directory_entry& entry : fs::directory_iterator(engine::files().writableFolder())) {
+      fs::remove(entry.path());
+    }
+    saveThreeGenerations(path);
+    if (c.previous) {
+      if (c.previous->empty()) {
+        fs::remove(previous);
+      } else {
+        ASSERT_TRUE(engine::writeFile(previous, *c.previous));
+      }
+    }
+    ASSERT_TRUE(engine::writeFile(path, c.current));
+
+    engine::Settings settings = reopened();
+    EXPECT_EQ(settings.text("save", "none"), c.save);
+    EXPECT_EQ(settings.recovery(), c.recovery);
+    EXPECT_TRUE(settings.canLoad() && settings.canSave());
+    const bool damaged = c.recovery != Recovery::None;
+    // A mismatch would print megabytes.
+    EXPECT_EQ(engine::readFile(path + ".damaged") == c.current, damaged) << "the damaged file is kept aside";
+    if (c.previous && !c.previous->empty() && c.recovery == Recovery::StartedEmpty) {
+      EXPECT_EQ(engine::readFile(previous + ".damaged"), *c.previous) << "so is a damaged generation before";
+    }
+
+    settings.setText("save", "fresh");
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(reopened().text("save"), "fresh");
+    EXPECT_EQ(reopened().recovery(), Recovery::None);
+  }
+}
+
+TEST_F(SettingsTest, EveryReplaceKeepsTheGenerationBeforeUnlessItHoldsNoSettings) {
+  namespace fs = std::filesystem;
+  const auto previousSave = [this] {
+    engine::Settings settings;
+    settings.open(path + ".previous");
+    return settings.text("save", "none");
+  };
+  saveThreeGenerations(path);
+  EXPECT_EQ(previousSave(), "second");
+
+  engine::Settings settings = reopened();
+  ASSERT_TRUE(engine::writeFile(path, R"({"save": "put in place by someone else"})"));
+  settings.setText("save", "fourth");
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(previousSave(), "put in place by someone else");
+
+  ASSERT_TRUE(engine::writeFile(path, "{damaged"));
+  settings.setText("save", "fifth");
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(previousSave(), "put in place by someone else") << "a damaged file is never kept as a generation";
+
+  // The generation that a start falls back on stays until a file that holds settings is replaced.
+  ASSERT_TRUE(engine::writeFile(path, "{damaged"));
+  settings = reopened();
+  EXPECT_EQ(settings.text("save"), "put in place by someone else");
+  settings.setText("save", "sixth");
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(previousSave(), "put in place by someone else");
+  settings.setText("save", "seventh");
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(previousSave(), "sixth");
+  EXPECT_FALSE(fs::exists(path + ".previous.new"));
+}
+
+TEST_F(SettingsTest, ALinkAtThePathFallsBackOnTheGenerationBesideItsTarget) {
+  namespace fs = std::filesystem;
+  const std::string folder = engine::files().writableFolder();
+  const std::string target = folder + "elsewhere/settings.json";
+  fs::create_directories(folder + "elsewhere");
+  fs::create_symlink("elsewhere/settings.json", path);
+  saveThreeGenerations(path);
+  ASSERT_TRUE(engine::writeFile(target, "{damaged"));
+
+  engine::Settings settings = reopened();
+  EXPECT_EQ(settings.text("save"), "second");
+  EXPECT_EQ(settings.recovery(), engine::Settings::Recovery::FromPreviousGeneration);
+  EXPECT_EQ(engine::readFile(target + ".damaged"), "{damaged");
+  settings.setText("save", "fresh");
+  ASSERT_TRUE(settings.flush());
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(reopened().text("save"), "fresh");
+  EXPECT_FALSE(fs::exists(path + ".previous") || fs::exists(path + ".damaged"));
+}
+
+TEST_F(SettingsTest, SettingsTooLargeToBeReadBackAreNotWritten) {
+  engine::Settings settings = reopened();
+  settings.setText("save", "old");
+  ASSERT_TRUE(settings.flush());
+  settings.setText("kept aside", std::string(16 << 20, 'x'));
+  EXPECT_FALSE(settings.flush());
+  EXPECT_FALSE(settings.canSave());
+  EXPECT_EQ(reopened().text("save"), "old");
+  EXPECT_FALSE(reopened().contains("kept aside"));
+
+  settings.setText("kept aside", std::string(16 << 19, 'x'));
+  EXPECT_TRUE(settings.flush() && settings.canSave());
+  EXPECT_EQ(reopened().text("kept aside").size(), 16u << 19);
+}
+
+TEST_F(SettingsTest, WhatTheDiskHoldsIsReadPastAMarkAndFromMemoryWhileNothingElseWroteIt) {
+  engine::Settings settings = reopened();
+  settings.setText("save", "one");
+  settings.setText("other", "kept");
+  ASSERT_TRUE(settings.flush());
+  settings.setText("save", "two");
+  settings.setText("added", "later");
+  runWithFailingCalls({SYS_openat, SYS_read}, [&] {
+    EXPECT_EQ(settings.textOnDisk("save"), "one");
+    EXPECT_EQ(settings.textOnDisk("other"), "kept");
+    EXPECT_EQ(settings.textOnDisk("added"), std::nullopt);
+  });
+
+  ASSERT_TRUE(engine::writeFile(path, "\xEF\xBB\xBF{\"save\": \"outside\"}"));
+  EXPECT_EQ(settings.textOnDisk("save"), "outside");
+  EXPECT_EQ(settings.textOnDisk("other"), std::nullopt);
+  ASSERT_TRUE(engine::writeFile(path, "{damaged"));
+  EXPECT_EQ(settings.textOnDisk("save"), std::nullopt);
+
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(settings.textOnDisk("save"), "two");
+  EXPECT_EQ(settings.textOnDisk("added"), "later");
 }
 
 }  // namespace

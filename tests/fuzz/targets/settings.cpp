@@ -1,7 +1,9 @@
-// A settings file, read, changed and read again. Every text in it is offered, every other entry is written
-// back as it was, and a file that holds no settings is kept aside unchanged.
+// A settings file, read, changed and read again. Every text in it is offered, past a UTF-8 byte-order mark,
+// and every other entry is written back as it was. A file that holds no settings is kept aside unchanged,
+// and the generation before is read in its place.
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -14,6 +16,8 @@ namespace fuzz {
 namespace {
 
 constexpr char kAddedKey[] = "added by the game";
+constexpr char kPreviousKey[] = "from the generation before";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string freshPath() {
   static const engine::TemporaryFolder folder;
@@ -36,17 +40,26 @@ void requireOffered(const engine::Settings& settings, const Json::Value& stored)
 
 void tryInput(const std::string& input) {
   const std::string path = freshPath();
+  Json::Value before;
+  before[kPreviousKey] = "yes";
+  require(engine::writeFile(path + ".previous", engine::writeJson(before)), "the settings cannot be written");
   require(engine::writeFile(path, input), "the settings cannot be written");
   engine::Settings settings;
   settings.open(path);
   require(settings.canLoad() && settings.canSave(), "a plain file is taken for one that cannot be opened");
 
-  const std::optional<Json::Value> stored = engine::parseJson(input);
+  std::string_view text = input;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  const std::optional<Json::Value> stored = engine::parseJson(text);
   if (!stored || !stored->isObject()) {
     require(engine::readFile(path + ".damaged") == input, "a file that holds no settings is not kept aside");
+    require(settings.recovery() == engine::Settings::Recovery::FromPreviousGeneration &&
+                settings.text(kPreviousKey) == "yes",
+            "the generation before is not read in its place");
     return;
   }
-  if (stored->isMember(kAddedKey)) return;
+  require(settings.recovery() == engine::Settings::Recovery::None, "a file that holds settings is set aside");
+  if (stored->isMember(kAddedKey) || stored->isMember(kPreviousKey)) return;
   requireOffered(settings, *stored);
   settings.setText(kAddedKey, "yes");
   require(settings.flush(), "the settings cannot be written");
