@@ -11,7 +11,7 @@ game=(
   librsvg2-bin fluidsynth fluid-soundfont-gm vorbis-tools
   fonts-cabin fonts-lxgw-wenkai
 )
-test=(xvfb xauth xdotool tiled)
+test=(xvfb xauth xdotool x11-utils xfonts-75dpi tiled)
 ci=(black clang-format clang-tidy g++-aarch64-linux-gnu qemu-user)
 fuzz=(clang-14 libclang-rt-14-dev llvm-14)
 

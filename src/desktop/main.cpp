@@ -22,7 +22,14 @@ bool play(const desktop::Options& options) {
   desktop::DesktopHost host({options.userId, desktop::systemLanguage()});
   desktop::DesktopPlatform platform;
   if (!platform.openFolders(options.assetFolder, options.dataFolder)) {
-    throw std::runtime_error("cannot use the data folder " + options.dataFolder);
+    if (!platform.dataFolderInUse())
+      throw std::runtime_error("cannot use the data folder " + options.dataFolder);
+    // Two games on one folder would write over each other's progress.
+    const std::string message = "Pelmora is already running on the data folder " + options.dataFolder +
+                                ". Close that game first, or give this one a folder of its own.";
+    std::cerr << "pelmora: " << message << '\n';
+    platform.showMessageBox("Pelmora", message);
+    return false;
   }
   platform.run(game, options.windowSize);
   return !SORVEK_AppShell::hasGivenUp();

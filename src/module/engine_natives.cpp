@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include "engine/host/platform.h"
+#include "engine/io/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/events.h"
 #include "engine/scene/stage.h"
@@ -21,8 +22,11 @@ JNIEXPORT jboolean JNICALL Java_com_vantor_Engine_nativeLaunch(JNIEnv* env, jcla
                                                                jstring dataFolder, jint width, jint height,
                                                                jboolean hasContext) {
   static SORVEK_AppShell game;
-  if (!platform().openFolders(fromJavaString(env, assetFolder), fromJavaString(env, dataFolder)))
+  if (!platform().openFolders(fromJavaString(env, assetFolder), fromJavaString(env, dataFolder))) {
+    if (platform().dataFolderInUse())
+      engine::logText("Another game uses the data folder; this one does not start");
     return false;
+  }
   if (hasContext) engine::renderer().attach();
   stage().view().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
   return platform().launch(game);

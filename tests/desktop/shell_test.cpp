@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "desktop/shell/desktop_platform.h"
 #include "engine/io/files.h"
@@ -283,6 +284,48 @@ TEST_F(Program, StartsFromTheGenerationBeforeASettingsFileThatCannotBeRead) {
     EXPECT_EQ(savedRecord(home.path() + "data/settings.json")["m_nActiveStage"], c.keptAside ? 6 : 7);
     EXPECT_EQ(engine::readFile(home.path() + "data/settings.json.damaged") == c.current, c.keptAside);
   }
+}
+
+TEST_F(Program, AFileSizeLimitBelowASaveIsASaveThatFailed) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  // A new player's first save is far larger.
+  std::string play = kPlayUntilQuit;
+  play.replace(play.find("$game"), 5, "prlimit --fsize=200 $game");
+  EXPECT_EQ(run("mkdir data; export clock=" + time.url() + "; " + inWindow(play)), 0) << output;
+  EXPECT_THAT(output, HasSubstr("The settings could not be written"));
+  EXPECT_FALSE(std::filesystem::exists(home.path() + "data/settings.json"));
+}
+
+// A second game on a folder that a running game uses says so, and touches nothing in it. Once the first
+// has died, however it died, the next start plays.
+TEST_F(Program, ASecondGameOnAFolderInUseSaysSoAndLeavesIt) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  ASSERT_EQ(run("mkdir data"), 0);
+  ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", settingsOfAnn(7)));
+  const std::string state = "{ find data -printf \"%p %s %T@\\n\" | sort; cat data/*; }";
+  // The first game has no window of its own, so the only one called Pelmora is the second game's box.
+  const std::string twoGames =
+      "SDL_VIDEODRIVER=offscreen $game --user ann --data-dir data --time-url $clock & first=$!; "
+      "for i in $(seq 600); do test -e data/cloud_ann.json && break; sleep 0.1; done; kill -STOP $first; " +
+      state + " >before; " +
+      "timeout 60 $game --user ann --data-dir data --time-url $clock 2>second & second=$!; "
+      "for i in $(seq 300); do box=$(xwininfo -root -tree | grep -o \"0x[0-9a-f]* .Pelmora.\" | cut -d\" \" "
+      "-f1); "
+      "test -n \"$box\" && break; sleep 0.2; done; echo \"a box: $box\"; "
+      "xdotool mousemove --window $box 10 10 sleep 0.1 key Return; "
+      "wait $second; echo \"second: $?\"; " +
+      state + " >after; kill -KILL $first; wait $first; cmp before after && echo unchanged; cat second";
+  ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(twoGames)), 0) << output;
+  EXPECT_THAT(output, testing::AllOf(HasSubstr("a box: 0x"), HasSubstr("second: 1"), HasSubstr("unchanged"),
+                                     HasSubstr("pelmora: Pelmora is already running on the data folder")));
+
+  ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(kPlayUntilQuit)), 0) << output;
+  EXPECT_THAT(output, testing::Not(HasSubstr("already running")));
+  EXPECT_EQ(savedRecord(home.path() + "data/settings.json")["m_nActiveStage"], 7);
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ void DesktopPlatform::drawNextFrame() {
 }
 
 void DesktopPlatform::showMessageBox(const std::string& title, const std::string& text) {
-  if (window_) window_->showError(title, text);
+  if (window_) return window_->showError(title, text);
+  // Before the window, as when the game cannot start: a box of its own, where there is a display.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 engine::AudioOutput& DesktopPlatform::audioOutput() { return mixer_ ? *mixer_ : Platform::audioOutput(); }

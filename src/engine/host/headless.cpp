@@ -36,7 +36,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options) {
   setClock(kStartMillis);
   const std::string assets = options.assetFolder.empty() ? scratch_.path() + "assets" : options.assetFolder;
   const std::string data = options.dataFolder.empty() ? scratch_.path() + "data" : options.dataFolder;
-  if (!openFolders(assets, data)) throw std::runtime_error("cannot use the data folder " + data);
+  if (!openFolders(assets, data)) {
+    throw std::runtime_error(
+        (dataFolderInUse() ? "another game uses the data folder " : "cannot use the data folder ") + data);
+  }
   stage().view().setFrameSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   if (options.pixels) {
     surface_.emplace(options.width, options.height);

@@ -32,7 +32,7 @@ struct MessageBox {
 
 // A platform without display, sound or network, for tests and tools. Time passes only when it is
 // told to, so the same calls always give the same game. Its constructor throws std::runtime_error
-// when the data folder is unusable, or pixels are asked for and there is no GL.
+// when the data folder is unusable or another game uses it, or pixels are asked for and there is no GL.
 class HeadlessPlatform : public Platform, private HttpTransport {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;

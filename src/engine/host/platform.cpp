@@ -10,6 +10,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/host/clock.h"
 #include "engine/io/files.h"
+#include "engine/io/folder_lock.h"
 #include "engine/io/settings.h"
 #include "engine/net/curl_transport.h"
 #include "engine/scene/application.h"
@@ -25,14 +26,29 @@ std::atomic<Platform*> current{nullptr};
 
 }  // namespace
 
-Platform::Platform() : silence_(std::make_unique<AudioOutput>()), previous_(current.exchange(this)) {}
+Platform::Platform() : silence_(std::make_unique<AudioOutput>()), previous_(current.exchange(this)) {
+  // A save that meets the limit is then one that failed, and the player is told so.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &previousFileSizeAction_);
+}
 
-Platform::~Platform() { current = previous_; }
+Platform::~Platform() {
+  ::sigaction(SIGXFSZ, &previousFileSizeAction_, nullptr);
+  current = previous_;
+}
 
 bool Platform::openFolders(const std::string& assetFolder, const std::string& dataFolder) {
+  dataFolderInUse_ = false;
   std::error_code error;
   std::filesystem::create_directories(dataFolder, error);
   if (error || ::access(dataFolder.c_str(), R_OK | X_OK) != 0) return false;
+  std::shared_ptr<FolderLock> lock = FolderLock::take(dataFolder);
+  if (!lock) {
+    dataFolderInUse_ = true;
+    return false;
+  }
+  folderLock_ = std::move(lock);
   files().setAssetFolder(assetFolder);
   files().setWritableFolder(dataFolder);
   settings().open(files().writableFolder() + kSettingsFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,11 +10,13 @@ namespace engine {
 
 class Application;
 class AudioOutput;
+class FolderLock;
 class HttpTransport;
 
 // The machine under the engine. The newest platform is the current one for as long as
 // it lives. This base has the system's clock and network, and neither a screen nor sound; the desktop
-// shell and the headless platform build on it.
+// shell and the headless platform build on it. While one lives, a write past the file size limit fails as
+// on a full disk, in place of ending the process.
 class Platform {
  public:
   Platform();
@@ -20,9 +24,12 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  // Points files and settings at their folders. False when the data folder cannot be made or read; one that
-  // only cannot be written will do, see Settings::canSave().
+  // Points files and settings at their folders, and keeps other games off the data folder for as long as
+  // this platform lives. False when the data folder cannot be made or read, or another game uses it (then
+  // nothing in it is touched); one that only cannot be written will do, see Settings::canSave().
   [[nodiscard]] bool openFolders(const std::string& assetFolder, const std::string& dataFolder);
+  // Whether the last openFolders() failed because another game uses the data folder.
+  bool dataFolderInUse() const { return dataFolderInUse_; }
 
   // The application is not owned, and hears of background and foreground from then on.
   bool launch(Application& application);
@@ -46,6 +53,9 @@ class Platform {
   bool inBackground_ = false;
   std::unique_ptr<AudioOutput> silence_;
   std::unique_ptr<HttpTransport> network_;
+  std::shared_ptr<FolderLock> folderLock_;
+  bool dataFolderInUse_ = false;
+  struct sigaction previousFileSizeAction_ {};
   Platform* previous_;
 };
 
