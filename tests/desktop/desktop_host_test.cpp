@@ -122,4 +122,27 @@ TEST_F(DesktopHostTest, AUserLogsInAndKeepsTheCloudCopyInsideTheDataFolder) {
   EXPECT_TRUE(engine::stage().wantsToQuit());
 }
 
+// A cloud copy of megabytes is no save of this game: it is neither read nor lost, and the game plays on
+// as with no cloud copy.
+TEST_F(DesktopHostTest, ACloudCopyFarLargerThanASaveIsKeptAsideUnread) {
+  const std::string cloud = engine::files().writableFolder() + "cloud_ann.json";
+  const struct {
+    std::size_t size;
+    int version;
+    bool read;
+  } cases[] = {{std::size_t{2} << 20, 99, false}, {std::size_t{100} << 10, 150, true}};
+  DesktopHost host({"ann", "en"});
+  startServices();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const std::string text(c.size, 'x');
+    const std::string stored = R"({"data":")" + text + R"(","version":)" + std::to_string(c.version) + "}";
+    ASSERT_TRUE(engine::writeFile(cloud, stored));
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.text == text, c.read);
+    EXPECT_EQ(engine::readFile(cloud + ".damaged") == stored, !c.read);
+  }
+}
+
 }  // namespace

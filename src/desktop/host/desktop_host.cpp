@@ -24,6 +24,10 @@ const std::map<std::string_view, const char*> kUnavailable = {
     {"rateApp", "host_no_rating"},
 };
 
+// A save record that holds every level is a few kilobytes. A cloud copy far beyond that is no save of this
+// game, and is not read into memory.
+constexpr std::size_t kCloudMostBytes = 1 << 20;
+
 const std::string& textAt(const engine::HostCall& call, std::size_t index) {
   return std::get<std::string>(call.arguments.at(index));
 }
@@ -49,7 +53,7 @@ engine::HostValue DesktopHost::callUserData(const engine::HostCall& call) {
   const std::string& method = call.method;
   const bool hasCloud = !player_.userId.empty();
   if (method == "getCommonInfo") return identity();
-  if (method == "getNetSavaData" && hasCloud) return engine::readFile(cloudFile()).value_or("");
+  if (method == "getNetSavaData" && hasCloud) return cloudCopy();
 
   if (method == "savaNetData" && hasCloud) {
     if (!engine::writeFile(cloudFile(), textAt(call, 0))) engine::logText("Cannot write " + cloudFile());
@@ -82,6 +86,17 @@ std::string DesktopHost::identity() const {
   identity["SystemLanaguage"] = player_.language;
   if (!player_.userId.empty()) identity["userid"] = identity["UserName"] = player_.userId;
   return engine::writeJson(identity);
+}
+
+std::string DesktopHost::cloudCopy() const {
+  engine::FileRead file = engine::readRegularFile(cloudFile(), kCloudMostBytes);
+  if (file.outcome == engine::FileRead::TooLarge) {
+    // Kept for whoever wants to look at it; the game plays on as with no cloud copy.
+    const bool moved = engine::moveAside(cloudFile());
+    engine::logText("The cloud copy " + cloudFile() + " is too large for a save; it is " +
+                    (moved ? "kept aside" : "left unread"));
+  }
+  return file.outcome == engine::FileRead::Read ? std::move(file.bytes) : std::string();
 }
 
 std::string DesktopHost::cloudFile() const {

@@ -34,6 +34,8 @@ class DesktopHost : public engine::Host {
 
   std::string identity() const;
   std::string cloudFile() const;
+  // The cloud copy's text; empty when there is none, or it is far too large to be one.
+  std::string cloudCopy() const;
   void logIn() const;
   bool showVideo() const;
 
