@@ -25,10 +25,10 @@ bool play(const desktop::Options& options) {
     if (!platform.dataFolderInUse())
       throw std::runtime_error("cannot use the data folder " + options.dataFolder);
     // Two games on one folder would write over each other's progress.
-    const std::string message = "Pelmora is already running on the data folder " + options.dataFolder +
-                                ". Close that game first, or give this one a folder of its own.";
-    std::cerr << "pelmora: " << message << '\n';
-    platform.showMessageBox("Pelmora", message);
+    const std::string where = "Pelmora is already running on the data folder " + options.dataFolder + '.';
+    const std::string what = "Close that game first, or give this one a folder of its own.";
+    std::cerr << "pelmora: " << where << ' ' << what << '\n';
+    platform.showMessageBox("Pelmora", where + '\n' + what);
     return false;
   }
   platform.run(game, options.windowSize);

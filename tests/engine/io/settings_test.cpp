@@ -380,6 +380,17 @@ TEST_F(SettingsTest, EveryReplaceKeepsTheGenerationBeforeUnlessItHoldsNoSettings
   EXPECT_FALSE(fs::exists(path + ".previous.new"));
 }
 
+TEST_F(SettingsTest, WhereAFileCannotHaveASecondNameTheGenerationBeforeIsACopy) {
+  std::vector<long> links = {SYS_linkat};
+#ifdef SYS_link
+  links.push_back(SYS_link);
+#endif
+  runWithFailingCalls(links, [this] { saveThreeGenerations(path); });
+  ASSERT_TRUE(engine::writeFile(path, "{damaged"));
+  EXPECT_EQ(reopened().text("save"), "second");
+  EXPECT_FALSE(std::filesystem::exists(path + ".previous.new"));
+}
+
 TEST_F(SettingsTest, ALinkAtThePathFallsBackOnTheGenerationBesideItsTarget) {
   namespace fs = std::filesystem;
   const std::string folder = engine::files().writableFolder();
