@@ -175,6 +175,15 @@ TEST_F(SaveFolder, ASettingsFileThatCannotBeReadStartsAfreshAndSaysSo) {
   EXPECT_EQ(noticeTold(), "nothing_read");
 }
 
+TEST_F(SaveFolder, ADamagedSettingsFileGoesBackToTheGenerationBeforeAndSaysSo) {
+  Json::Value settings;
+  settings[kUser] = envelope(recordAt(7), 57);
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
+  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 7);
+  EXPECT_EQ(noticeTold(), "settings_from_previous");
+}
+
 const std::string kCutShort = R"({"m_nActiveStage":9,"m_nCur)";
 const std::string kLevelAsText = R"({"m_nActiveStage":"9","m_nCurrentCoin":2500})";
 // A stored scene set is never read back, so nothing of this one is lost.
