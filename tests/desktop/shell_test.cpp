@@ -328,4 +328,34 @@ TEST_F(Program, ASecondGameOnAFolderInUseSaysSoAndLeavesIt) {
   EXPECT_EQ(savedRecord(home.path() + "data/settings.json")["m_nActiveStage"], 7);
 }
 
+// A saved game put in the data folder while the game runs is not written over as the game quits.
+TEST_F(Program, LeavesASavedGameRestoredWhileItRunsInPlace) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  const auto settingsAt = [](int level, int version) {
+    Json::Value envelope, settings;
+    envelope["data"] = R"({"m_nActiveStage":)" + std::to_string(level) + "}";
+    envelope["version"] = version;
+    settings["ann"] = engine::writeJson(envelope);
+    return engine::writeJson(settings);
+  };
+  ASSERT_EQ(run("mkdir data"), 0);
+  ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", settingsAt(7, 57)));
+  ASSERT_TRUE(engine::writeFile(home.path() + "restored.json", settingsAt(30, 80)));
+  // The load has ended once it has brought the cloud copy up to date.
+  const std::string play =
+      "timeout 200 $game --user ann --data-dir data --time-url " + time.url() +
+      " & pid=$!; until [ -e data/cloud_ann.json ]; do sleep 0.2; done; sleep 1; "
+      "cp restored.json data/settings.json; "
+      "while kill -0 $pid 2>/dev/null; do xdotool key Escape; sleep 0.3; done; wait $pid";
+  ASSERT_EQ(run("xvfb-run -a -s '-screen 0 640x600x24 -noreset' sh -c '" + play + "'"), 0) << output;
+
+  const Json::Value saved =
+      engine::parseJson(engine::readFile(home.path() + "data/settings.json").value_or(""))
+          .value_or(Json::Value());
+  const Json::Value local = engine::parseJson(saved["ann"].asString()).value_or(Json::Value());
+  EXPECT_EQ(local["version"].asInt(), 80) << engine::writeJson(saved);
+}
+
 }  // namespace

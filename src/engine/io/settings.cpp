@@ -155,6 +155,7 @@ void Settings::setText(const std::string& key, const std::string& value) {
     onDiskBeforeChange_[key] = contains(key) ? std::optional(text(key)) : std::nullopt;
   }
   values_[key] = value;
+  unwritten_.insert(key);
   changed_ = true;
 }
 
@@ -166,6 +167,7 @@ bool Settings::flush() {
     logFormat("The settings are not written over %s, which could not be opened", path_.c_str());
     return false;
   }
+  if (!inStep_ || fileStamp(path_) != inStep_) takeOverWhatOthersStored();
   const std::string bytes = serialise(values_, others_);
   // The next start would set such a file aside, and everything in it with it.
   if (bytes.size() > kMostBytes) {
@@ -187,7 +189,19 @@ bool Settings::flush() {
   changed_ = false;
   inStep_ = fileStamp(path_);
   onDiskBeforeChange_.clear();
+  unwritten_.clear();
   return true;
+}
+
+// A saved game put in place of the file while the game runs is not written over by what was read before it.
+void Settings::takeOverWhatOthersStored() {
+  const FileRead file = readRegularFile(path_, kMostBytes);
+  std::map<std::string, std::string> values;
+  Json::Value others;
+  if (file.outcome != FileRead::Read || !readValues(file.bytes, values, others)) return;
+  for (const auto& [key, value] : values) {
+    if (unwritten_.count(key) == 0) values_[key] = value;
+  }
 }
 
 // The file in place becomes the previous generation only when it holds settings: as these settings left it,

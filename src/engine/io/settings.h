@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/io/files.h"
@@ -30,7 +31,8 @@ class Settings {
   void setFlag(const std::string& key, bool value);
 
   // False, with a line in the log, when the changes could not be written; they stay pending. Settings too
-  // large for open() to read back are not written at all.
+  // large for open() to read back are not written at all. When something else has replaced the file since,
+  // what it holds now under keys that these settings have not changed since their last write is kept.
   bool flush();
   // False from a failed flush to the next one that succeeds, and from the start in a read-only folder.
   bool canSave() const { return canSave_; }
@@ -50,6 +52,7 @@ class Settings {
  private:
   void readPreviousGeneration();
   void keepPreviousGeneration() const;
+  void takeOverWhatOthersStored();
 
   std::string path_;
   std::map<std::string, std::string> values_;
@@ -57,6 +60,7 @@ class Settings {
   // The file as last read or written whole, and what it holds under each key changed since.
   std::optional<FileStamp> inStep_;
   std::map<std::string, std::optional<std::string>> onDiskBeforeChange_;
+  std::set<std::string> unwritten_;  // the keys changed since the last write
   bool changed_ = false;
   bool canSave_ = true;
   bool canLoad_ = true;

@@ -450,4 +450,22 @@ TEST_F(SettingsTest, WhatTheDiskHoldsIsReadPastAMarkAndFromMemoryWhileNothingEls
   EXPECT_EQ(settings.textOnDisk("added"), "later");
 }
 
+// Something else, such as a player restoring a saved game, replaced the file since it was read.
+TEST_F(SettingsTest, AWriteKeepsWhatWasStoredSinceUnderKeysThatTheseSettingsDidNotChange) {
+  engine::Settings settings = reopened();
+  settings.setText("unchanged", "one");
+  settings.setText("changed", "one");
+  ASSERT_TRUE(settings.flush());
+  ASSERT_TRUE(
+      engine::writeFile(path, R"({"unchanged": "restored", "changed": "restored", "new": "restored"})"));
+
+  settings.setText("changed", "two");
+  ASSERT_TRUE(settings.flush());
+  const engine::Settings next = reopened();
+  EXPECT_EQ(next.text("unchanged"), "restored");
+  EXPECT_EQ(next.text("changed"), "two");
+  EXPECT_EQ(next.text("new"), "restored");
+  EXPECT_EQ(settings.text("unchanged"), "restored");
+}
+
 }  // namespace
