@@ -21,6 +21,7 @@
 #include "screens/hub/app_shell.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/theme.h"
+#include "screens/play/damaged.h"
 #include "screens/play/ui_tools.h"
 
 using namespace engine;
@@ -157,6 +158,12 @@ void SORVEK_UINext::SXAWRD_initLsardndNextScene() {
   if (m_eNextScene == SORVEK_NEXT_SCENE::HubReloaded) SXAWRD_loadLsardndSceneRes();
 
   if (const auto entry = hubEntryFor(m_eNextScene)) m_pNextLayer = buildHub(*entry);
+  // A board comes built with its transition. Asked for one without it, the transition does not leave the
+  // player behind the cover: it goes back to the hub and says that something is wrong.
+  if (m_eNextScene == SORVEK_NEXT_SCENE::Board && !m_pNextLayer) {
+    screens::tellDamagedFiles();
+    m_pNextLayer = buildHub(SelectLevelSceneState::Quit);
+  }
 }
 
 void SORVEK_UINext::SXAWRD_gotoLsardndNextScene() {

@@ -97,6 +97,20 @@ TEST_F(Transition, RunsOnceHoweverOftenItIsAskedForAndIgnoresTheBackKey) {
   EXPECT_EQ(levelState().SXAWRD_getLsardndCurrentLevel(), 0);
 }
 
+// A board is handed to its transition; one asked for without it must not end the game.
+TEST_F(Transition, ToABoardThatWasNotHandedOverGoesBackToTheHubWithAWord) {
+  for (const auto ask : {+[] { SORVEK_UINext::open(SORVEK_NEXT_SCENE::Board); },
+                         +[] { SORVEK_UINext::open(static_cast<SORVEK_GamePlay*>(nullptr)); }}) {
+    awaitHub();
+    ask();
+    step(2);
+    ASSERT_TRUE(page<SORVEK_UINext>());
+    awaitHub();
+    EXPECT_FALSE(engine::stage().wantsToQuit());
+  }
+  expectedMessages.assign(2, "The game's files are damaged. Please install it again.");
+}
+
 TEST_F(Transition, AfterARetryTheHubOpensTheReadyDialog) {
   saveRecord().SXAWRD_setLsardndActiveStage(3);
   awaitHub();
