@@ -8,26 +8,30 @@ endfunction()
 
 # The test processes colour their output as they are told, which must not change their verdicts.
 set(summary "\\[  PASSED  \\] 2 tests.\n\\[  SKIPPED \\] 1 test, listed below:\n\\[  SKIPPED \\] Probe.Skips\n"
-            "\\[  FAILED  \\] 3 tests, listed below:\n"
-            "\\[  FAILED  \\] Probe.Fails\n\\[  FAILED  \\] Probe.Crashes\n\\[  FAILED  \\] Probe.EndsEarly\n")
-string(CONCAT whole "Running 6 tests, each in a process of its own.*"
+            "\\[  FAILED  \\] 4 tests, listed below:\n"
+            "\\[  FAILED  \\] Probe.Fails\n\\[  FAILED  \\] Probe.Crashes\n\\[  FAILED  \\] Probe.EndsEarly\n"
+            "\\[  FAILED  \\] Probe.CutsItsResultsShort\n")
+string(CONCAT whole "Running 7 tests, each in a process of its own.*"
                     "\n\\[  SKIPPED \\] Probe.Skips [^\n]*\n\\[ RUN      \\] Probe.EndsEarly\n"
-                    "The test process ended without its results.\n.*" ${summary})
+                    "The test process ended without its results.\n[^\n]*\n"
+                    "\\[ RUN      \\] Probe.CutsItsResultsShort\nThe test process ended without its results.\n.*"
+                    ${summary})
 foreach(colour "" --gtest_color=yes --gtest_color=no --gtest_color=auto)
   run(1 "${whole}" ${colour})
 endforeach()
 run(0 "\\[  PASSED  \\] 2 tests.\n$" --gtest_filter=Probe.*State*:Probe.*None*)
 run(0 "Running 1 test from 1 test suite" --gtest_filter=Probe.FindsNoneLeftBehind)
 
-# The results of the whole run hold each test's own, or the failure of a process that wrote none. The
-# address sanitizer turns a crash into an exit with a status.
+# The results of the whole run hold each test's own, or the failure of a process that wrote none or
+# left them cut short. The address sanitizer turns a crash into an exit with a status.
 file(REMOVE ${RESULTS})
 run(1 "" --gtest_output=xml:${RESULTS})
 file(READ ${RESULTS} results)
-foreach(expected "<testsuites tests=\"6\" failures=\"3\""
+foreach(expected "<testsuites tests=\"7\" failures=\"4\""
                  "<testcase name=\"Skips\"[^>]* result=\"skipped\""
                  "<testcase name=\"Crashes\" classname=\"Probe\">\n *<failure message=\"(died of signal 11|ended with status) "
-                 "<testcase name=\"EndsEarly\" classname=\"Probe\">\n *<failure message=\"ended without its results\"")
+                 "<testcase name=\"EndsEarly\" classname=\"Probe\">\n *<failure message=\"ended without its results\""
+                 "<testcase name=\"CutsItsResultsShort\" classname=\"Probe\">\n *<failure message=\"ended without its results\"")
   if(NOT results MATCHES "${expected}")
     message(FATAL_ERROR "${RESULTS} does not match ${expected}:\n${results}")
   endif()

@@ -151,10 +151,12 @@ std::optional<std::string> attribute(const std::string& xml, size_t tag, const s
   return xml.substr(value, xml.find('"', value) - value);
 }
 
-// What a test process's results say of its one test; none when they do not hold it.
+// What a test process's results say of its one test; none when they are not whole or do not hold it.
 enum class Verdict { Passed, Skipped, Failed };
 
 std::optional<Verdict> verdictIn(const std::string& xml, const std::string& test) {
+  // Results cut short say nothing, however much of them was written.
+  if (xml.find("</testsuites>") == std::string::npos) return std::nullopt;
   const size_t all = xml.find("<testsuites ");
   const std::string suite = escaped(test.substr(0, test.find('.')));
   const std::string name = escaped(test.substr(test.find('.') + 1));
