@@ -6,12 +6,14 @@ function(run expected_result expected_output)
   endif()
 endfunction()
 
-# The test processes colour their output as they are told, which must not change their verdicts.
+# The test processes colour their output as they are told, which must not change their verdicts, and
+# what a test prints is shown whole, up to its own verdict.
 set(summary "\\[  PASSED  \\] 2 tests.\n\\[  SKIPPED \\] 1 test, listed below:\n\\[  SKIPPED \\] Probe.Skips\n"
             "\\[  FAILED  \\] 4 tests, listed below:\n"
             "\\[  FAILED  \\] Probe.Fails\n\\[  FAILED  \\] Probe.Crashes\n\\[  FAILED  \\] Probe.EndsEarly\n"
             "\\[  FAILED  \\] Probe.CutsItsResultsShort\n")
 string(CONCAT whole "Running 7 tests, each in a process of its own.*"
+                    "\n\\[ RUN      \\] Probe.Fails\n\\[       OK \\] Probe.Other [^\n]*\n[^\n]*: Failure\n.*"
                     "\n\\[  SKIPPED \\] Probe.Skips [^\n]*\n\\[ RUN      \\] Probe.EndsEarly\n"
                     "The test process ended without its results.\n[^\n]*\n"
                     "\\[ RUN      \\] Probe.CutsItsResultsShort\nThe test process ended without its results.\n.*"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -21,7 +22,11 @@ TEST(Probe, LeavesStateBehind) {
 
 TEST(Probe, FindsNoneLeftBehind) { EXPECT_EQ(leftBehind, 0); }
 
-TEST(Probe, Fails) { EXPECT_EQ(leftBehind, 2); }
+// Its output holds what looks like another test's verdict before its own failure.
+TEST(Probe, Fails) {
+  std::printf("[       OK ] Probe.Other (0 ms)\n");
+  EXPECT_EQ(leftBehind, 2);
+}
 
 TEST(Probe, Crashes) { std::raise(SIGSEGV); }
 

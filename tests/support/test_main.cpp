@@ -114,29 +114,36 @@ struct Outcome {
   long long milliseconds = 0;
 };
 
-// Whether the line that starts at `line` is one of the framework's own, such as "[ RUN      ] A.B",
-// with or without its colour.
-bool marks(const std::string& output, size_t line, const std::string& mark) {
-  if (output.compare(line, 2, "\033[") == 0) {
-    const size_t colour = output.find('m', line);
-    if (colour == std::string::npos) return false;
-    line = colour + 1;
-  }
-  return output.compare(line, mark.size(), mark) == 0;
+// Where the text at `at` goes on after a colour code, if one stands there.
+size_t pastColour(const std::string& output, size_t at) {
+  if (output.compare(at, 2, "\033[") != 0) return at;
+  const size_t colour = output.find('m', at);
+  return colour == std::string::npos ? colour : colour + 1;
+}
+
+// Whether the line that starts at `line` is one of the framework's own for the test, such as
+// "[ RUN      ] A.B", with or without its colour.
+bool marks(const std::string& output, size_t line, const std::string& mark, const std::string& test) {
+  line = pastColour(output, line);
+  if (line == std::string::npos || output.compare(line, mark.size(), mark) != 0) return false;
+  const size_t name = pastColour(output, line + mark.size());
+  if (name == std::string::npos || output.compare(name, test.size(), test) != 0) return false;
+  const size_t after = name + test.size();
+  return after == output.size() || output[after] == ' ' || output[after] == '\n';
 }
 
 // The lines that the test itself wrote: those after the process's "[ RUN      ]" line, up to its
-// verdict, or to the end when it died first.
-std::string testReport(const std::string& output) {
+// verdict, or to the end when it died first. What it printed that looks like another verdict is its own.
+std::string testReport(const std::string& output, const std::string& test) {
   size_t start = std::string::npos;
   for (size_t line = 0, next = 0; line < output.size(); line = next) {
     next = std::min(output.find('\n', line), output.size() - 1) + 1;
     if (start == std::string::npos) {
-      if (marks(output, line, "[ RUN      ] ")) start = next;
+      if (marks(output, line, "[ RUN      ] ", test)) start = next;
       continue;
     }
     for (const char* verdict : {"[       OK ] ", "[  FAILED  ] ", "[  SKIPPED ] "})
-      if (marks(output, line, verdict)) return output.substr(start, line - start);
+      if (marks(output, line, verdict, test)) return output.substr(start, line - start);
   }
   return start == std::string::npos ? output : output.substr(start);
 }
@@ -208,7 +215,7 @@ class Runner {
     outcome.skipped = outcome.passed && verdict == Verdict::Skipped;
     // A process that fails after its test passed, a sanitizer's report at exit say, is shown whole.
     const bool failedAfter = WIFEXITED(status) && !endedWell && verdict != Verdict::Failed;
-    outcome.report = failedAfter ? written : testReport(written);
+    outcome.report = failedAfter ? written : testReport(written, test);
     if (status < 0)
       outcome.why = "could not be started";
     else if (WIFSIGNALED(status))
