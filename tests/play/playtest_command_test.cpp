@@ -27,7 +27,10 @@ Output playtest(const std::string& arguments) {
   std::string line;
   for (int c; (c = std::fgetc(pipe)) != EOF;) {
     line += static_cast<char>(c);
-    if (c == '\n') output.lines.push_back(engine::parseJson(std::exchange(line, "")).value());
+    if (c == '\n') {
+      const std::string text = std::exchange(line, "");
+      output.lines.push_back(engine::parseJson(text).value_or(Json::Value(text)));
+    }
   }
   const int status = pclose(pipe);
   output.exitCode = WEXITSTATUS(status);
@@ -36,11 +39,13 @@ Output playtest(const std::string& arguments) {
 
 TEST(PlaytestCommand, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
   const Output alone = playtest("play --trace --undo --props 2 --seed 2 overlays.tmx");
-  const Output second = playtest("play --trace --undo --props 2 --games 2 overlays.tmx");
+  // Each game starts from the same save, so none finds another's on the disk and says so.
+  const Output second = playtest("play --trace --undo --props 2 --games 2 overlays.tmx 2>&1");
   ASSERT_GT(alone.lines.size(), 10u);
   ASSERT_GT(second.lines.size(), alone.lines.size());
   EXPECT_TRUE(std::equal(alone.lines.rbegin(), alone.lines.rend(), second.lines.rbegin()));
   EXPECT_NE(alone.lines.front(), second.lines.front());
+  for (const Json::Value& line : second.lines) EXPECT_TRUE(line.isObject()) << line.asString();
 
   EXPECT_EQ(alone.exitCode, 0);
   EXPECT_EQ(alone.lines.front()["action"], "start");

@@ -1,10 +1,14 @@
 // playtest play: the bot plays levels, and each game ends with a line that tells how it went.
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "data/level_state.h"
 #include "data/save_record.h"
+#include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "playtest/command.h"
 #include "playtest/driver/checks.h"
@@ -73,12 +77,21 @@ bool play(const Options& options) {
   driver.load();
   stockUp(options);
   engine::renderer().setBlind(options.blind);
+  // Every game starts from the same save. What one game saves is put back, or the next would find a newer
+  // save on the disk than the one it holds, as a second game on the folder would, and keep it aside.
+  const std::string settingsFile = engine::files().writableFolder() + "settings.json";
+  const std::optional<std::string> startingSave = engine::readFile(settingsFile);
   bool isAllWell = true;
   for (const std::string& level : options.levels) {
     for (unsigned game = 0; game < options.games; ++game) {
       const unsigned seed = options.seed + game;
       const std::string name = "level " + level + " seed " + std::to_string(seed);
       isAllWell &= runIsolated(name, [&] { return playGame(driver, options, level, seed); });
+      if (!startingSave) {
+        std::filesystem::remove(settingsFile);
+      } else if (!engine::writeFile(settingsFile, *startingSave)) {
+        throw std::runtime_error("cannot put back the save in " + settingsFile);
+      }
     }
   }
   return isAllWell;
