@@ -1,6 +1,7 @@
 #include "services/save_protocol.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -83,47 +84,74 @@ void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   SXAWRD_initLsardndSavaData();
   judge(Side::Local);
   judge(Side::Cloud);
+  readPreviousLocalCopy();
   const Adopted adopted = adopt();
   keepAsideWhatIsWrittenOver(adopted.side);
   noteWhatTheLoadKept(adopted);
 
   // Counting on from an unreadable cloud copy lets the next saves outrank it.
   m_nCurrentVersion = std::max(m_nLocalVersion, m_nNetVersion);
+  if (readable(Side::Previous)) m_nCurrentVersion = std::max(m_nCurrentVersion, previousVersion_);
   bringCopiesUpToDate(adopted);
 }
 
 void Kesto_SavaDataListener::judge(Side side) {
-  const std::string& text = side == Side::Local ? m_sLocalData : m_sNetData;
+  const std::string& text = textOf(side);
   if (text.empty()) return;
   static constexpr Fit kFitOf[] = {Fit::Whole, Fit::InPart, Fit::Unreadable};  // by Soundness
   found(side).fit = kFitOf[static_cast<int>(soundnessOf(text))];
   if (side == Side::Local && local_.fit == Fit::Unreadable) setLocalCopyAside();
 }
 
-// A readable copy goes before one that is not, one with a version number before one without, and the
-// higher version first. The cloud's goes first on a tie.
-bool Kesto_SavaDataListener::ranksAbove(Side side, Side other) const {
-  const auto rank = [this](Side s) { return std::make_tuple(readable(s), found(s).numbered, versionOf(s)); };
-  return rank(side) > rank(other) || (side == Side::Cloud && rank(side) == rank(other));
+// A local copy that cannot be read in whole has beside it the one saved before it, in the settings file's
+// last good generation, which then competes with the other two. It is read from there, not kept aside: the
+// next replace of the file takes its place only after the load has written whatever it adopted.
+void Kesto_SavaDataListener::readPreviousLocalCopy() {
+  if (local_.stored.empty() || (local_.fit != Fit::Unreadable && local_.fit != Fit::InPart)) return;
+  const std::optional<std::string> stored = engine::settings().textInPreviousGeneration(localKey());
+  if (!stored || *stored == local_.stored) return;
+  const Copy copy = unpack(*stored);
+  if (copy.kind == Copy::Kind::Missing || copy.kind == Copy::Kind::Damaged) return;
+  previous_ = {*stored, Fit::NoText, isNumbered(copy)};
+  previousVersion_ = copy.kind == Copy::Kind::Bare ? kBareRecordVersion : copy.version;
+  previousData_ = copy.text;
+  judge(Side::Previous);
 }
 
-// The newer readable copy is adopted. When it is read only in part, the older one is applied under it first,
-// so that what the newer refuses keeps the older's value. A copy that the object refuses gives way to the
-// other one, and that to a fresh record.
+// A readable copy goes before one that is not, one with a version number before one without, and the
+// higher version first. On a tie the cloud's goes first, and the previous local copy last.
+bool Kesto_SavaDataListener::ranksAbove(Side side, Side other) const {
+  const auto rank = [this](Side s) {
+    const int onATie = s == Side::Cloud ? 2 : s == Side::Local ? 1 : 0;
+    return std::make_tuple(readable(s), found(s).numbered, versionOf(s), onATie);
+  };
+  return rank(side) > rank(other);
+}
+
+// The copies are tried from the highest rank down, and the first that the object takes in is adopted. When it
+// is read only in part, the next readable copy below it is applied under it first, so that what it refuses
+// keeps that copy's value. A copy that the object refuses gives way to the next one, and the last to a fresh
+// record.
 Kesto_SavaDataListener::Adopted Kesto_SavaDataListener::adopt() {
-  const Side newer = ranksAbove(Side::Cloud, Side::Local) ? Side::Cloud : Side::Local;
-  const Side older = newer == Side::Cloud ? Side::Local : Side::Cloud;
-  if (readable(newer)) {
-    const bool underneath = found(newer).fit == Fit::InPart && readable(older) && tryCopy(older);
-    if (tryCopy(newer)) return {newer, underneath};
-    if (underneath) return {older, false};
+  std::array<Side, 3> ranked{Side::Cloud, Side::Local, Side::Previous};
+  std::sort(ranked.begin(), ranked.end(), [this](Side a, Side b) { return ranksAbove(a, b); });
+  for (auto newer = ranked.begin(); newer != ranked.end(); ++newer) {
+    if (!readable(*newer)) continue;
+    Side underneath = Side::None;
+    for (auto older = newer + 1; found(*newer).fit == Fit::InPart && older != ranked.end(); ++older) {
+      if (readable(*older) && tryCopy(*older)) {
+        underneath = *older;
+        break;
+      }
+    }
+    if (tryCopy(*newer)) return {*newer, underneath != Side::None};
+    if (underneath != Side::None) return {underneath, false};
   }
-  if (readable(older) && tryCopy(older)) return {older, false};
   return {};
 }
 
 bool Kesto_SavaDataListener::tryCopy(Side side) {
-  if (SXAWRD_setLsardndDataWithJson(side == Side::Local ? m_sLocalData : m_sNetData)) return true;
+  if (SXAWRD_setLsardndDataWithJson(textOf(side))) return true;
   found(side).fit = Fit::Unreadable;
   if (side == Side::Local) setLocalCopyAside();
   return false;
@@ -152,7 +180,9 @@ void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted) {
   } else if (found(adopted.side).fit == Fit::InPart) {
     notices_.push_back(adopted.overOlder ? Notice::ReadInPartOverOlder : Notice::ReadInPart);
   } else {
-    notices_.push_back(adopted.side == Side::Local ? Notice::CloudCopyDamaged : Notice::LocalCopyDamaged);
+    static constexpr Notice kWholeFrom[] = {Notice::NothingRead, Notice::CloudCopyDamaged,
+                                            Notice::LocalCopyDamaged, Notice::FromPreviousLocal};  // by Side
+    notices_.push_back(kWholeFrom[static_cast<int>(adopted.side)]);
   }
 }
 
@@ -169,6 +199,9 @@ void Kesto_SavaDataListener::bringCopiesUpToDate(Adopted adopted) {
     SXAWRD_savaLsardndNetData(m_nCurrentVersion, m_sLocalData);
   } else if (adopted.side == Side::Cloud && m_nLocalVersion < m_nNetVersion) {
     SXAWRD_savaLsardndLocalData(m_nCurrentVersion, m_sNetData);
+  } else if (adopted.side == Side::Previous) {
+    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, previousData_);
+    if (m_nNetVersion < previousVersion_) SXAWRD_savaLsardndNetData(m_nCurrentVersion, previousData_);
   }
 }
 
@@ -189,6 +222,22 @@ Kesto_SavaDataListener::Kept Kesto_SavaDataListener::keepAside(const std::string
   }
   engine::logText("A saved game could not be kept aside; what it holds is not saved over");
   return Kept::Failed;
+}
+
+Kesto_SavaDataListener::Found& Kesto_SavaDataListener::found(Side side) {
+  return side == Side::Local ? local_ : side == Side::Cloud ? cloud_ : previous_;
+}
+
+const Kesto_SavaDataListener::Found& Kesto_SavaDataListener::found(Side side) const {
+  return side == Side::Local ? local_ : side == Side::Cloud ? cloud_ : previous_;
+}
+
+int Kesto_SavaDataListener::versionOf(Side side) const {
+  return side == Side::Local ? m_nLocalVersion : side == Side::Cloud ? m_nNetVersion : previousVersion_;
+}
+
+const std::string& Kesto_SavaDataListener::textOf(Side side) const {
+  return side == Side::Local ? m_sLocalData : side == Side::Cloud ? m_sNetData : previousData_;
 }
 
 void Kesto_SavaDataListener::setLocalCopyAside() {

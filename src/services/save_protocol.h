@@ -29,7 +29,8 @@ class Kesto_SavaDataListener {
 
   // How much of a stored save text the object would take in. A copy that is no record is never
   // adopted; one that is not taken in whole is kept aside before anything is saved over it, and the
-  // older copy is applied under it, so that what it refuses keeps the older copy's value.
+  // older copy is applied under it, so that what it refuses keeps the older copy's value. A local copy
+  // that is not whole has a third copy beside it: the one that the settings file held a save before.
   enum class Soundness { Whole, PartlyRead, NotARecord };
   virtual Soundness soundnessOf(const std::string& /*text*/) { return Soundness::Whole; }
 
@@ -44,6 +45,7 @@ class Kesto_SavaDataListener {
     CloudCopyDamaged,     // the cloud copy could not be read in whole; the local one was
     LocalCopyDamaged,     // the local copy could not be read in whole; the cloud one was
     NothingRead,          // no copy could be read, and the game starts afresh
+    FromPreviousLocal,    // the local copy could not be read; the one saved just before it was
     NewerCopyKept,        // a save found a record of a higher version where it was to write
   };
   // The notices that came about since the last call, oldest first.
@@ -84,7 +86,8 @@ class Kesto_SavaDataListener {
     bool numbered = true;   // the version is a whole number
     bool storedAsText = true;
   };
-  enum class Side { None, Local, Cloud };
+  // Previous is the local copy as the settings file held it a save before.
+  enum class Side { None, Local, Cloud, Previous };
   // The copy whose text the object holds, and whether the older one was applied under it.
   struct Adopted {
     Side side = Side::None;
@@ -94,6 +97,7 @@ class Kesto_SavaDataListener {
 
   bool readCloudEnvelope(const std::string& stored);
   void judge(Side side);
+  void readPreviousLocalCopy();
   bool readable(Side side) const { return found(side).fit >= Fit::InPart; }
   bool ranksAbove(Side side, Side other) const;
   Adopted adopt();
@@ -104,11 +108,14 @@ class Kesto_SavaDataListener {
   bool keepAsideANewerCopy(Side side, std::int64_t& version);
   Kept keepAside(const std::string& stored);
   void setLocalCopyAside();
-  Found& found(Side side) { return side == Side::Local ? local_ : cloud_; }
-  const Found& found(Side side) const { return side == Side::Local ? local_ : cloud_; }
-  int versionOf(Side side) const { return side == Side::Local ? m_nLocalVersion : m_nNetVersion; }
+  Found& found(Side side);
+  const Found& found(Side side) const;
+  int versionOf(Side side) const;
+  const std::string& textOf(Side side) const;
 
-  Found local_, cloud_;
+  Found local_, cloud_, previous_;
+  int previousVersion_ = 0;
+  std::string previousData_;
   bool keptDamagedCopy_ = false;
   std::vector<Notice> notices_;
 };

@@ -286,6 +286,25 @@ TEST_F(Program, StartsFromTheGenerationBeforeASettingsFileThatCannotBeRead) {
   }
 }
 
+// A settings file that reads, holding a save whose record does not.
+TEST_F(Program, GoesOnFromTheGenerationBeforeASaveDamagedInsideAReadableFile) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  Json::Value damaged;
+  damaged["data"] = R"({"m_nActiveStage":9,"m_nCur)";
+  damaged["version"] = 58;
+  Json::Value settings;
+  settings["ann"] = engine::writeJson(damaged);
+  ASSERT_EQ(run("mkdir data"), 0);
+  ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json.previous", settingsOfAnn(6)));
+  ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", engine::writeJson(settings)));
+  ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(kPlayUntilQuit)), 0) << output;
+
+  EXPECT_EQ(savedRecord(home.path() + "data/settings.json")["m_nActiveStage"], 6) << output;
+  EXPECT_EQ(keptCopies(home.path() + "data/", "ann"), std::vector{settings["ann"].asString()});
+}
+
 TEST_F(Program, AFileSizeLimitBelowASaveIsASaveThatFailed) {
   LoopbackHttpServer time([](const std::string&) {
     return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");

@@ -184,6 +184,93 @@ TEST_F(SaveProtocol, TwoCopiesOneOfThemDamaged) {
   }
 }
 
+// A local copy that is not whole has beside it the one that the settings file held a save before, and that
+// one ranks with the cloud copy by version: it is adopted in place of an unreadable local copy, applied under
+// one read in part, and beaten by a newer readable cloud copy. A whole local copy never looks at it.
+TEST_F(SaveProtocol, TheLocalCopyOfTheGenerationBefore) {
+  const std::string cut = R"({"data":"L","vers)", l80 = envelope("L", 80), partL80 = envelope("partL", 80);
+  const std::string p79 = envelope("P", 79), c50 = envelope("C", 50), c81 = envelope("C", 81);
+  const struct {
+    const char* why;
+    std::string local, previous, cloud;
+    Texts applied;
+    std::string localAfter, cloudAfter;
+    std::vector<Notice> notices;
+  } cases[] = {
+      {"local unreadable", cut, p79, "", {"P"}, p79, p79, {Notice::FromPreviousLocal}},
+      {"local unreadable, previous too",
+       cut,
+       envelope(Notebook::kUnreadable, 79),
+       "",
+       {""},
+       envelope("fresh", 1),
+       "",
+       {Notice::NothingRead}},
+      {"local unreadable, no generation before",
+       cut,
+       "",
+       "",
+       {""},
+       envelope("fresh", 1),
+       "",
+       {Notice::NothingRead}},
+      {"local unreadable, previous older than the cloud",
+       cut,
+       p79,
+       c81,
+       {"C"},
+       c81,
+       c81,
+       {Notice::LocalCopyDamaged}},
+      {"local unreadable, previous newer than the cloud",
+       cut,
+       p79,
+       c50,
+       {"P"},
+       p79,
+       p79,
+       {Notice::FromPreviousLocal}},
+      {"local in part over the previous",
+       partL80,
+       p79,
+       c50,
+       {"P", "partL"},
+       partL80,
+       partL80,
+       {Notice::ReadInPartOverOlder}},
+      {"local in part over a cloud newer than the previous",
+       partL80,
+       envelope("P", 40),
+       c50,
+       {"C", "partL"},
+       partL80,
+       partL80,
+       {Notice::ReadInPartOverOlder}},
+      {"local whole, previous newer", l80, envelope("P", 90), "", {"L"}, l80, l80, {}},
+  };
+  const std::string previous = engine::files().writableFolder() + "settings.json.previous";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    playAs(c.why);
+    settings().setText(c.why, c.local);
+    Json::Value generation;
+    generation[c.why] = c.previous;
+    if (c.previous.empty()) {
+      std::filesystem::remove(previous);
+    } else {
+      ASSERT_TRUE(engine::writeFile(previous, engine::writeJson(generation)));
+    }
+    cloud = c.cloud;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.applied, c.applied);
+    EXPECT_EQ(settings().text(c.why), c.localAfter);
+    EXPECT_EQ(cloud, c.cloudAfter);
+    EXPECT_EQ(keptCopies(engine::files().writableFolder(), c.why), c.local == l80 ? Texts() : Texts{c.local});
+    EXPECT_EQ(notebook.takeNotices(), c.notices);
+  }
+}
+
 // Stands for a record restored into the data folder while the game runs.
 void placeOnDisk(const std::string& key, const std::string& text) {
   const std::string path = engine::files().writableFolder() + "settings.json";

@@ -61,6 +61,17 @@ bool holdsSettings(const FileRead& file) {
   return file.outcome == FileRead::Read && readValues(file.bytes, values, others);
 }
 
+// The text under the key in a file read as open() reads it.
+std::optional<std::string> textIn(const std::string& path, const std::string& key) {
+  const FileRead file = readRegularFile(path, kMostBytes);
+  std::map<std::string, std::string> values;
+  Json::Value others;
+  if (file.outcome != FileRead::Read || !readValues(file.bytes, values, others)) return std::nullopt;
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
 }  // namespace
 
 void Settings::open(const std::string& path) {
@@ -136,13 +147,12 @@ std::optional<std::string> Settings::textOnDisk(const std::string& key) const {
     const auto found = values_.find(key);
     return found == values_.end() ? std::nullopt : std::optional(found->second);
   }
-  const FileRead file = readRegularFile(path_, kMostBytes);
-  std::map<std::string, std::string> values;
-  Json::Value others;
-  if (file.outcome != FileRead::Read || !readValues(file.bytes, values, others)) return std::nullopt;
-  const auto found = values.find(key);
-  if (found == values.end()) return std::nullopt;
-  return found->second;
+  return textIn(path_, key);
+}
+
+std::optional<std::string> Settings::textInPreviousGeneration(const std::string& key) const {
+  const std::optional<std::string> previous = path_.empty() ? std::nullopt : previousGeneration(path_);
+  return previous ? textIn(*previous, key) : std::nullopt;
 }
 
 bool Settings::flag(const std::string& key, bool fallback) const {

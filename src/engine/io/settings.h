@@ -48,6 +48,10 @@ class Settings {
   // replaced since it was read. Nothing when the file cannot be read or holds no text under the key. While
   // the file is as these settings last read or wrote it, the answer costs no read.
   std::optional<std::string> textOnDisk(const std::string& key) const;
+  // The text stored under the key in the last good generation of the file, which every replace keeps beside
+  // it: as a record stood one save before. Nothing when that generation is missing, holds no settings or no
+  // text under the key.
+  std::optional<std::string> textInPreviousGeneration(const std::string& key) const;
 
  private:
   void readPreviousGeneration();

@@ -28,6 +28,8 @@ const char* textOf(Notice notice) {
       return "damaged_local_copy";
     case Notice::NothingRead:
       return "nothing_read";
+    case Notice::FromPreviousLocal:
+      return "settings_from_previous";
     case Notice::NewerCopyKept:
       return "newer_save_kept";
   }

@@ -380,6 +380,35 @@ TEST_F(SettingsTest, EveryReplaceKeepsTheGenerationBeforeUnlessItHoldsNoSettings
   EXPECT_FALSE(fs::exists(path + ".previous.new"));
 }
 
+// One entry of the generation before is read as open() reads a file, and leaves the settings as they are.
+TEST_F(SettingsTest, AnEntryOfTheGenerationBeforeIsReadAsAStartReadsTheFile) {
+  saveThreeGenerations(path);
+  engine::Settings settings = reopened();
+  EXPECT_EQ(settings.textInPreviousGeneration("save"), "second");
+  EXPECT_EQ(settings.textInPreviousGeneration("absent"), std::nullopt);
+  EXPECT_EQ(settings.text("save"), "third");
+
+  const struct {
+    const char* why;
+    std::optional<std::string> previous;  // nothing: no file
+    std::optional<std::string> entry;
+  } cases[] = {
+      {"past a byte-order mark", "\xEF\xBB\xBF{\"save\": \"marked\"}", "marked"},
+      {"no generation before", std::nullopt, std::nullopt},
+      {"damaged", R"({"save": "cut)", std::nullopt},
+      {"no text under the key", R"({"save": 5})", std::nullopt},
+      {"larger than a start reads", R"({"save": ")" + std::string(17 << 20, 'x') + R"("})", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove(path + ".previous");
+    if (c.previous) {
+      ASSERT_TRUE(engine::writeFile(path + ".previous", *c.previous));
+    }
+    EXPECT_EQ(settings.textInPreviousGeneration("save"), c.entry);
+  }
+}
+
 TEST_F(SettingsTest, WhereAFileCannotHaveASecondNameTheGenerationBeforeIsACopy) {
   std::vector<long> links = {SYS_linkat};
 #ifdef SYS_link

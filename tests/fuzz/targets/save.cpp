@@ -32,6 +32,8 @@ void store(const std::string& local, const std::string& cloud) {
     if (entry.path().filename().string().rfind("kept_save_", 0) == 0)
       std::filesystem::remove(entry.path(), error);
   }
+  // A damaged local copy would fall back on what an earlier input left as the generation before.
+  std::filesystem::remove(folder + "settings.json.previous", error);
   require(engine::writeFile(folder + "settings.json", "{}") &&
               engine::writeFile(folder + "cloud_" + Game::kUser + ".json", cloud),
           "the data folder cannot be written");

@@ -101,16 +101,13 @@ class SavedGame {
     return told;
   }
 
+  // Starts on the copies, then saves once.
+  void startsAndSaves(const Start& start);
+
   playtest::Driver game_;
 };
 
-class DamagedSave : public SavedGame, public testing::TestWithParam<Start> {
- protected:
-  DamagedSave() : SavedGame(GetParam().user) {}
-};
-
-TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
-  const Start& start = GetParam();
+void SavedGame::startsAndSaves(const Start& start) {
   Json::Value settings = start.otherEntries;
   if (start.local != "") settings[start.key] = start.local;
   ASSERT_TRUE(engine::writeFile(folder() + "settings.json", engine::writeJson(settings)));
@@ -137,6 +134,33 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) {
     EXPECT_EQ(stored[entry], start.otherEntries[entry]) << entry;
   }
   EXPECT_TRUE(game_.messageBoxes().empty());
+}
+
+class DamagedSave : public SavedGame, public testing::TestWithParam<Start> {
+ protected:
+  DamagedSave() : SavedGame(GetParam().user) {}
+};
+
+TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) { startsAndSaves(GetParam()); }
+
+// The same copies, with the player's local copy as the settings file held it a save before.
+struct WithPrevious {
+  Start start;
+  std::string previous;
+};
+
+void PrintTo(const WithPrevious& row, std::ostream* out) { *out << row.start.name; }
+
+class PreviousGeneration : public SavedGame, public testing::TestWithParam<WithPrevious> {
+ protected:
+  PreviousGeneration() : SavedGame(GetParam().start.user) {}
+};
+
+TEST_P(PreviousGeneration, ADamagedLocalCopyGivesWayToTheOneSavedBeforeIt) {
+  Json::Value previous;
+  previous[kUser] = GetParam().previous;
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(previous)));
+  startsAndSaves(GetParam().start);
 }
 
 class SaveFolder : public SavedGame, public testing::Test {
@@ -261,6 +285,31 @@ INSTANTIATE_TEST_SUITE_P(
               "TENJIN_INIT", "TENJIN_INIT~", kAnalyticsStarted},
         Start{"PlayerNamedAsAnotherPlayersHeadPicture", envelope(recordAt(7), 57), "", 7, 2500, "", nullptr,
               "ann_headPath", "ann_headPath~", kHeadOfAnn}),
+    testing::PrintToStringParamName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, PreviousGeneration,
+    testing::Values(
+        WithPrevious{{"LocalCutShort", envelope(kCutShort, 80), "", 7, 2500, envelope(kCutShort, 80),
+                      "settings_from_previous"},
+                     envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalAndPreviousCutShort", envelope(kCutShort, 80), "", 1, 10000,
+                      envelope(kCutShort, 80), "nothing_read"},
+                     envelope(kCutShort, 79)},
+        WithPrevious{{"LocalReadInPart", envelope(kLevelAsText, 80), "", 7, 2500, envelope(kLevelAsText, 80),
+                      "damaged_save_over_older"},
+                     envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalCutShortNewerCloud", envelope(kCutShort, 80), envelope(recordAt(9), 81), 9, 2500,
+                      envelope(kCutShort, 80), "damaged_local_copy"},
+                     envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalCutShortOlderCloud", envelope(kCutShort, 80), envelope(recordAt(5), 50), 7, 2500,
+                      envelope(kCutShort, 80), "settings_from_previous"},
+                     envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalReadInPartOlderCloud", envelope(kLevelAsText, 80), envelope(recordAt(5), 50), 7,
+                      2500, envelope(kLevelAsText, 80), "damaged_save_over_older"},
+                     envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalWholePreviousNewer", envelope(recordAt(7), 80), "", 7, 2500, "", nullptr},
+                     envelope(recordAt(9), 90)}),
     testing::PrintToStringParamName());
 
 }  // namespace
