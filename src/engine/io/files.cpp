@@ -183,45 +183,15 @@ std::optional<std::string> linkTarget(const std::string& path) {
   return std::nullopt;
 }
 
-bool writeFile(const std::string& path, std::string_view bytes) {
-  // The rename would put a file in a link's place, so the draft goes beside what the link leads to.
-  const std::optional<std::string> end = linkTarget(path);
-  if (!end) return false;
-  const std::string& target = *end;
-  // Only a file is replaced: a rename would take a folder, a pipe or a device from everyone else.
-  struct stat existing {};
-  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return false;
-  // Two games on one folder take turns. So the draft needs only one name, and what a kill leaves of it is
-  // used up by the next write.
-  const FolderTurn turn(target);
-  const std::string draft = target + ".new";
-  if (!writeDraft(draft, bytes) || std::rename(draft.c_str(), target.c_str()) != 0) {
-    ::unlink(draft.c_str());
-    return false;
-  }
-  turn.sync();
-  return true;
-}
+namespace {
 
-std::optional<std::string> previousGeneration(const std::string& path) {
-  std::optional<std::string> end = linkTarget(path);
-  if (end) *end += ".previous";
-  return end;
-}
-
-bool keepAsPrevious(const std::string& path, std::size_t maxBytes) {
-  const std::optional<std::string> end = linkTarget(path);
-  if (!end) return false;
-  const std::string& target = *end;
-  struct stat existing {};
-  if (::lstat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return false;
-  const FolderTurn turn(target);
+// Makes the file at the target its previous generation too, in the folder's turn. A second name costs no
+// copy and no space; a disk without them, or a file that is not ours to link, gets a copy.
+bool keepInPlaceAsPrevious(const std::string& target, std::size_t maxBytes) {
   const std::string previous = target + ".previous";
   // As with a write's draft, whatever a kill or someone else left at the draft's name goes first.
   const std::string draft = previous + ".new";
   ::unlink(draft.c_str());
-  // A second name costs no copy and no space; a disk without them, or a file that is not ours to link, gets
-  // a copy.
   bool drafted = ::link(target.c_str(), draft.c_str()) == 0;
   if (!drafted && errno != EEXIST && errno != ENOENT) {
     FileRead file = readRegularFile(target, maxBytes);
@@ -231,8 +201,55 @@ bool keepAsPrevious(const std::string& path, std::size_t maxBytes) {
     ::unlink(draft.c_str());
     return false;
   }
+  return true;
+}
+
+// Nothing of the previous generation is touched until the new contents are whole on the disk: a write that
+// fails for want of space must not take the last good generation with it.
+bool replace(const std::string& path, std::string_view bytes, std::optional<std::size_t> keepPreviousUpTo,
+             bool* keptPrevious) {
+  // The rename would put a file in a link's place, so the draft goes beside what the link leads to.
+  const std::optional<std::string> end = linkTarget(path);
+  if (!end) return false;
+  const std::string& target = *end;
+  // Only a file is replaced: a rename would take a folder, a pipe or a device from everyone else.
+  struct stat existing {};
+  const bool isThere = ::lstat(target.c_str(), &existing) == 0;
+  if (isThere && !S_ISREG(existing.st_mode)) return false;
+  // Two games on one folder take turns. So the draft needs only one name, and what a kill leaves of it is
+  // used up by the next write.
+  const FolderTurn turn(target);
+  const std::string draft = target + ".new";
+  if (!writeDraft(draft, bytes)) {
+    ::unlink(draft.c_str());
+    return false;
+  }
+  if (keepPreviousUpTo && isThere) *keptPrevious = keepInPlaceAsPrevious(target, *keepPreviousUpTo);
+  if (std::rename(draft.c_str(), target.c_str()) != 0) {
+    ::unlink(draft.c_str());
+    return false;
+  }
   turn.sync();
   return true;
+}
+
+}  // namespace
+
+bool writeFile(const std::string& path, std::string_view bytes) {
+  bool unused = false;
+  return replace(path, bytes, std::nullopt, &unused);
+}
+
+bool writeFileKeepingPrevious(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                              bool& keptPrevious) {
+  keptPrevious = false;
+  return replace(path, bytes, maxBytes, &keptPrevious);
+}
+
+std::optional<std::string> previousGeneration(const std::string& path) {
+  std::optional<std::string> end = linkTarget(path);
+  if (end) *end += ".previous";
+  return end;
 }
 
 bool FileStamp::operator==(const FileStamp& other) const {

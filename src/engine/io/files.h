@@ -79,15 +79,17 @@ std::optional<std::string> linkTarget(const std::string& path);
 // name is removed first, and a folder there fails the write.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view bytes);
 
-// Where keepAsPrevious() keeps a file's previous generation: "<target>.previous", beside the end of the
-// path's links. Nothing for a chain of links that does not end.
+// Where writeFileKeepingPrevious() keeps a file's previous generation: "<target>.previous", beside the end of
+// the path's links. Nothing for a chain of links that does not end.
 std::optional<std::string> previousGeneration(const std::string& path);
 
-// Makes the file now at the path its previous generation too, in place of the one before, in one step: a
-// kill at any instant leaves the old previous generation or the new one. A second name for the same file
-// where the disk has them, a copy of at most `maxBytes` elsewhere. False when nothing regular is at the path
-// or no generation could be kept; the one before then stays.
-[[nodiscard]] bool keepAsPrevious(const std::string& path, std::size_t maxBytes);
+// As writeFile, and the file in place, if any, becomes its previous generation too ("<target>.previous", in
+// place of the one before) just before the new contents take its name: a write that fails, for want of space
+// say, leaves both as they were, and a kill at any instant leaves a whole file and a whole previous
+// generation. A second name for the same file where the disk has them, a copy of at most `maxBytes`
+// elsewhere. `keptPrevious` tells whether a generation was kept; when none could be, the one before stays.
+[[nodiscard]] bool writeFileKeepingPrevious(const std::string& path, std::string_view bytes,
+                                            std::size_t maxBytes, bool& keptPrevious);
 
 // Tells one state of a file on the disk from another: what a replace, a rename or a write changes.
 struct FileStamp {

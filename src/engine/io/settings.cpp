@@ -188,10 +188,7 @@ bool Settings::flush() {
   }
   if (unreadableFileInPlace_) unreadableFileInPlace_ = !moveAside(path_);
   canSave_ = !path_.empty() && !unreadableFileInPlace_;
-  if (canSave_) {
-    keepPreviousGeneration();
-    canSave_ = writeFile(path_, bytes);
-  }
+  if (canSave_) canSave_ = replaceFile(bytes);
   if (!canSave_) {
     logFormat("The settings could not be written to %s", path_.c_str());
     return false;
@@ -215,15 +212,19 @@ void Settings::takeOverWhatOthersStored() {
 }
 
 // The file in place becomes the previous generation only when it holds settings: as these settings left it,
-// or as it reads now that something else has replaced it.
-void Settings::keepPreviousGeneration() const {
+// or as it reads now that something else has replaced it. Nothing there yet, or moved aside: the generation
+// before stays.
+bool Settings::replaceFile(const std::string& bytes) const {
   const std::optional<FileStamp> stamp = fileStamp(path_);
-  // Nothing is there yet, or it was moved aside: the generation before stays.
-  if (!stamp) return;
-  if (stamp != inStep_ && !holdsSettings(readRegularFile(path_, kMostBytes))) return;
-  if (!keepAsPrevious(path_, kMostBytes)) {
+  const bool keepsGeneration =
+      stamp && (stamp == inStep_ || holdsSettings(readRegularFile(path_, kMostBytes)));
+  if (!keepsGeneration) return writeFile(path_, bytes);
+  bool keptPrevious = false;
+  const bool written = writeFileKeepingPrevious(path_, bytes, kMostBytes, keptPrevious);
+  if (written && !keptPrevious) {
     logFormat("The settings in %s could not be kept as the generation before", path_.c_str());
   }
+  return written;
 }
 
 Settings& settings() {

@@ -55,7 +55,7 @@ class Settings {
 
  private:
   void readPreviousGeneration();
-  void keepPreviousGeneration() const;
+  bool replaceFile(const std::string& bytes) const;
   void takeOverWhatOthersStored();
 
   std::string path_;

@@ -40,8 +40,12 @@ TEST_F(SettingsTest, AnyBytesSurviveARestart) {
   EXPECT_EQ(reopened().text("absent", "fallback"), "fallback");
 }
 
-TEST_F(SettingsTest, AFullDiskIsReportedAndKeepsTheOldContents) {
+// The generation before goes too only once the new contents are on the disk: a start that finds the file in
+// place damaged still has the one before to fall back on.
+TEST_F(SettingsTest, AFullDiskIsReportedAndKeepsTheOldContentsAndTheGenerationBefore) {
   engine::Settings settings = reopened();
+  settings.setText("save", "older");
+  ASSERT_TRUE(settings.flush());
   settings.setText("save", "old");
   ASSERT_TRUE(settings.flush());
   settings.setText("save", "new");
@@ -51,6 +55,9 @@ TEST_F(SettingsTest, AFullDiskIsReportedAndKeepsTheOldContents) {
   }
   EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr(path)));
   EXPECT_EQ(reopened().text("save"), "old");
+  engine::Settings previous;
+  previous.open(path + ".previous");
+  EXPECT_EQ(previous.text("save"), "older");
 
   EXPECT_TRUE(settings.flush());
   EXPECT_EQ(reopened().text("save"), "new");

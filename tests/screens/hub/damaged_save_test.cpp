@@ -13,6 +13,7 @@
 #include "playtest/driver/driver.h"
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub.h"
+#include "support/full_disk.h"
 #include "support/kept_copies.h"
 
 namespace {
@@ -215,6 +216,23 @@ const std::string kSceneAsText = R"({"m_nActiveStage":7,"m_nCurrentCoin":2500,"m
 // The day's tasks start afresh instead of going on.
 const std::string kTaskListAsANumber =
     R"({"m_cTaskInfo":{"TasksInfo":5},"m_nActiveStage":7,"m_nCurrentCoin":2500})";
+
+// A start that cannot save what it took from the generation before leaves that generation for the next start.
+TEST_F(SaveFolder, AStartThatCannotSaveKeepsTheGenerationItWentOnFrom) {
+  Json::Value settings;
+  settings[kUser] = envelope(recordAt(7), 79);
+  const std::string previous = engine::writeJson(settings);
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", previous));
+  settings[kUser] = envelope(kCutShort, 80);
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json", engine::writeJson(settings)));
+  {
+    const FullDisk full;
+    ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
+    game_.load();
+  }
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 7);
+  EXPECT_EQ(engine::readFile(folder() + "settings.json.previous"), previous);
+}
 
 Json::Value envelopeObject(int level, int version) {
   Json::Value envelope;
