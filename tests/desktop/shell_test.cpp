@@ -305,6 +305,41 @@ TEST_F(Program, GoesOnFromTheGenerationBeforeASaveDamagedInsideAReadableFile) {
   EXPECT_EQ(keptCopies(home.path() + "data/", "ann"), std::vector{settings["ann"].asString()});
 }
 
+// The generation before takes the damaged file's place as soon as it is read, so a game killed before its
+// first save leaves the next start a file to read. A player without a cloud copy has no other.
+TEST_F(Program, AGameKilledRightAfterGoingBackToTheGenerationBeforeGoesOnFromItWhenStartedAgain) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  // As a game leaves it, so that the start that reads it has nothing of its own to save.
+  Json::Value envelope, previous;
+  envelope["data"] = R"({"m_nActiveStage":7,"m_nCurrentCoin":2500})";
+  envelope["version"] = 57;
+  previous["userdata"] = engine::writeJson(envelope);
+  previous["LastLanguage"] = "en";
+  previous["TENJIN_INIT"] = "true";
+  ASSERT_EQ(run("mkdir data"), 0);
+  ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json.previous", engine::writeJson(previous)));
+  ASSERT_TRUE(
+      engine::writeFile(home.path() + "data/settings.json", R"({"userdata": "x"; "TENJIN_INIT": "true"})"));
+  const std::string game = "$game --data-dir data --time-url " + time.url();
+  const std::string killed =
+      "SDL_VIDEODRIVER=offscreen " + game +
+      " & pid=$!; for i in $(seq 50); do test -e data/settings.json && break; sleep 0.2; "
+      "done; sleep 2; kill -KILL $pid; wait $pid; ";
+  const std::string played = "timeout 200 " + game +
+                             " & pid=$!; while kill -0 $pid 2>/dev/null; do xdotool key Escape; sleep 0.3; "
+                             "done; wait $pid";
+  ASSERT_EQ(run(killed + inWindow(played)), 0) << output;
+
+  const Json::Value saved =
+      engine::parseJson(engine::readFile(home.path() + "data/settings.json").value_or(""))
+          .value_or(Json::Value());
+  const Json::Value local = engine::parseJson(saved["userdata"].asString()).value_or(Json::Value());
+  const Json::Value record = engine::parseJson(local["data"].asString()).value_or(Json::Value());
+  EXPECT_EQ(record["m_nActiveStage"], 7) << engine::writeJson(saved);
+}
+
 TEST_F(Program, AFileSizeLimitBelowASaveIsASaveThatFailed) {
   LoopbackHttpServer time([](const std::string&) {
     return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");

@@ -107,6 +107,12 @@ void Settings::open(const std::string& path) {
   logFormat("The settings in %s cannot be read; %s", path.c_str(),
             unreadableFileInPlace_ ? "nothing is saved while it is there" : "the file was moved aside");
   readPreviousGeneration();
+  // Until they are written, a game that ends without a save leaves no file in place, and the next start
+  // would begin afresh beside the very generation that it read.
+  if (recovery_ == Recovery::FromPreviousGeneration && !unreadableFileInPlace_) {
+    changed_ = true;
+    std::ignore = flush();
+  }
 }
 
 void Settings::readPreviousGeneration() {

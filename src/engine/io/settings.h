@@ -17,9 +17,9 @@ class Settings {
  public:
   // Reads the file, past a UTF-8 byte-order mark. An entry that is not a text is kept in the file but not
   // offered. A file that does not hold settings (broken, or too large for any) is moved aside, and its last
-  // good generation, which every replace keeps beside it, is read in its place; when that holds no settings
-  // either, the settings start empty. One that cannot be opened (no permission, a pipe, a device) is left as
-  // it is: the settings start empty, and nothing is saved over it.
+  // good generation, which every replace keeps beside it, is read in its place and written there at once;
+  // when that holds no settings either, the settings start empty. One that cannot be opened (no permission, a
+  // pipe, a device) is left as it is: the settings start empty, and nothing is saved over it.
   void open(const std::string& path);
 
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
