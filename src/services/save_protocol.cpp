@@ -103,11 +103,15 @@ void Kesto_SavaDataListener::judge(Side side) {
   if (side == Side::Local && local_.fit == Fit::Unreadable) setLocalCopyAside();
 }
 
-// A local copy that cannot be read in whole has beside it the one saved before it, in the settings file's
-// last good generation, which then competes with the other two. It is read from there, not kept aside: the
-// next replace of the file takes its place only after the load has written whatever it adopted.
+// A local copy that cannot be read in whole, or that is gone from a file that still reads, has beside it the
+// one saved before it, in the settings file's last good generation, which then competes with the other two.
+// The game never removes a player's copy, so one that is gone was lost with a damaged byte of its key. It is
+// read from there, not kept aside: the next replace of the file takes its place only after the load has
+// written whatever it adopted.
 void Kesto_SavaDataListener::readPreviousLocalCopy() {
-  if (local_.stored.empty() || (local_.fit != Fit::Unreadable && local_.fit != Fit::InPart)) return;
+  const bool gone = local_.stored.empty() && m_sLocalData.empty();
+  const bool damaged = local_.fit == Fit::Unreadable || local_.fit == Fit::InPart;
+  if (!gone && (local_.stored.empty() || !damaged)) return;
   const std::optional<std::string> stored = engine::settings().textInPreviousGeneration(localKey());
   if (!stored || *stored == local_.stored) return;
   const Copy copy = unpack(*stored);
@@ -174,7 +178,7 @@ void Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(Side adopted) {
 // A settings file that could not be read took the local copy with it, and was kept aside whole.
 void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted) {
   const bool lostWithTheFile = engine::settings().recovery() == engine::Settings::Recovery::StartedEmpty;
-  if (!keptDamagedCopy_ && !lostWithTheFile) return;
+  if (!keptDamagedCopy_ && !lostWithTheFile && adopted.side != Side::Previous) return;
   if (adopted.side == Side::None) {
     notices_.push_back(Notice::NothingRead);
   } else if (found(adopted.side).fit == Fit::InPart) {

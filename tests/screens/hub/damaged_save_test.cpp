@@ -326,6 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
         WithPrevious{{"LocalReadInPartOlderCloud", envelope(kLevelAsText, 80), envelope(recordAt(5), 50), 7,
                       2500, envelope(kLevelAsText, 80), "damaged_save_over_older"},
                      envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalGone", "", "", 7, 2500, "", "settings_from_previous"}, envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalGoneNewerCloud", "", envelope(recordAt(9), 81), 9, 2500, "", nullptr},
+                     envelope(recordAt(7), 79)},
         WithPrevious{{"LocalWholePreviousNewer", envelope(recordAt(7), 80), "", 7, 2500, "", nullptr},
                      envelope(recordAt(9), 90)}),
     testing::PrintToStringParamName());
