@@ -1,6 +1,5 @@
 #include "data/json_fields.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,11 +68,6 @@ bool JsonFieldReader::take(const char* key) const {
 bool JsonFieldReader::took(const char* key) const {
   const auto found = asked_.find(key);
   return found != asked_.end() && found->second;
-}
-
-int JsonFieldReader::takings() const {
-  return static_cast<int>(
-      std::count_if(asked_.begin(), asked_.end(), [](const auto& key) { return key.second; }));
 }
 
 std::string JsonFieldReader::text(const char* key) const {

@@ -90,8 +90,6 @@ class JsonFieldReader {
 
   // Whether the member was there and its value taken.
   bool took(const char* key) const;
-  // How many members were there and their values taken.
-  int takings() const;
   // How many members were there but could not be taken, being of another type or out of range.
   int refusals() const { return refusals_; }
   // The object's members that nobody asked for: an object, empty when there are none.

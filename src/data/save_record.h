@@ -149,11 +149,7 @@ class SORVEK_UserData : public Vantor::Kesto_SavaDataListener,
   void visitPackedMaps(const Visitor& visit);
   // Both readers answer how many stored values they refused; judging only walks the text, keeping nothing.
   enum class Reading { Apply, JudgeOnly };
-  struct Tally {
-    int taken = 0;    // members whose value was taken
-    int refused = 0;  // members and packed entries that were there and could not be taken
-  };
-  Tally readFields(const Json::Value& json, Reading reading);
+  int readFields(const Json::Value& json, Reading reading);
   static int readTasks(const Json::Value& json, Reading reading);
   // The level after the highest one that the stars or best scores show as won; 1 when they show none.
   int levelAfterProgress() const;

@@ -209,14 +209,11 @@ bool SORVEK_UserData::SXAWRD_setLsardndDataWithJson(std::string text) {
 Vantor::Kesto_SavaDataListener::Soundness SORVEK_UserData::soundnessOf(const std::string& text) {
   const std::optional<Json::Value> json = engine::parseJson(text);
   if (!json || !json->isObject()) return Soundness::NotARecord;
-  const Tally fields = readFields(*json, Reading::JudgeOnly);
-  const int refusedTasks = readTasks(*json, Reading::JudgeOnly);
-  // Nothing of it can be used: the player is told so, not that they play on with what could be read.
-  if (fields.taken == 0 && fields.refused > 0) return Soundness::NotARecord;
-  return fields.refused + refusedTasks == 0 ? Soundness::Whole : Soundness::PartlyRead;
+  const int refused = readFields(*json, Reading::JudgeOnly) + readTasks(*json, Reading::JudgeOnly);
+  return refused == 0 ? Soundness::Whole : Soundness::PartlyRead;
 }
 
-SORVEK_UserData::Tally SORVEK_UserData::readFields(const Json::Value& json, Reading reading) {
+int SORVEK_UserData::readFields(const Json::Value& json, Reading reading) {
   const bool apply = reading == Reading::Apply;
   const JsonFieldReader read(json);
   visitPlainFields([&read, apply](const char* key, auto& field, const auto&... allowed) {
@@ -242,7 +239,7 @@ SORVEK_UserData::Tally SORVEK_UserData::readFields(const Json::Value& json, Read
     if (!read.took(kActiveStageKey)) m_nActiveStage = std::max(m_nActiveStage, levelAfterProgress());
     mergeMembers(laterMembers_, read.unknownMembers());
   }
-  return {read.takings(), read.refusals() + refusedEntries};
+  return read.refusals() + refusedEntries;
 }
 
 int SORVEK_UserData::levelAfterProgress() const {

@@ -122,16 +122,11 @@ TEST_F(SaveRecord, TakesOnlyMembersOfTheRightTypeAndRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.stored);
     SORVEK_UserData fresh;
-    // Beside a member that reads, so that the text is a record whatever becomes of the one tried.
-    const std::string text = std::string("{\"m_bIsShowContact\":false,\"") + c.key + "\":" + c.stored + "}";
+    const std::string text = std::string("{\"") + c.key + "\":" + c.stored + "}";
     EXPECT_EQ(fresh.soundnessOf(text), c.whole ? Soundness::Whole : Soundness::PartlyRead);
     ASSERT_TRUE(fresh.SXAWRD_setLsardndDataWithJson(text));
     EXPECT_EQ(written(fresh)[c.key], c.expected);
   }
-  // A text of which nothing can be used is no record; one that holds nothing is a whole, fresh one.
-  EXPECT_EQ(SORVEK_UserData().soundnessOf(R"({"m_nActiveStage":-3,"m_nCurrentCoin":"77"})"),
-            Soundness::NotARecord);
-  EXPECT_EQ(SORVEK_UserData().soundnessOf("{}"), Soundness::Whole);
 }
 
 // Two copies of the record are applied in turn, the older first: the second changes what it holds in a

@@ -266,8 +266,6 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"LocalAnArray", envelope("[7,2500]", 57), "", 1, 10000, envelope("[7,2500]", 57),
               "nothing_read"},
         Start{"LocalANumber", envelope("7", 57), "", 1, 10000, envelope("7", 57), "nothing_read"},
-        Start{"LocalNothingUsable", envelope(R"({"m_nActiveStage":-3,"m_nCurrentCoin":"77"})", 57), "", 1,
-              10000, envelope(R"({"m_nActiveStage":-3,"m_nCurrentCoin":"77"})", 57), "nothing_read"},
         Start{"LocalCoinsAsText", envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57), "", 7,
               10000, envelope(R"({"m_nActiveStage":7,"m_nCurrentCoin":"2500"})", 57), "damaged_save"},
         Start{"LocalStarsAsANumber", envelope(R"({"m_nActiveStage":7,"m_mapHeightStarsCount":3})", 57), "", 7,
