@@ -173,6 +173,8 @@ void Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(Side adopted) {
         copy.fit == Fit::Whole && (!copy.storedAsText || (side != adopted && doubtfulVersion));
     if (damaged || quietly) keptDamagedCopy_ |= keepAside(copy.stored) == Kept::Now && damaged;
   }
+  // The settings' generation before goes with their next replace, and with it what this one holds unread.
+  if (previous_.fit == Fit::InPart) keptDamagedCopy_ |= keepAside(previous_.stored) == Kept::Now;
 }
 
 // A settings file that could not be read took the local copy with it, and was kept aside whole.

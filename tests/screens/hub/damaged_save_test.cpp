@@ -327,6 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
                       2500, envelope(kLevelAsText, 80), "damaged_save_over_older"},
                      envelope(recordAt(7), 79)},
         WithPrevious{{"LocalGone", "", "", 7, 2500, "", "settings_from_previous"}, envelope(recordAt(7), 79)},
+        WithPrevious{
+            {"LocalGonePreviousReadInPart", "", "", 1, 2500, envelope(kLevelAsText, 79), "damaged_save"},
+            envelope(kLevelAsText, 79)},
         WithPrevious{{"LocalGoneNewerCloud", "", envelope(recordAt(9), 81), 9, 2500, "", nullptr},
                      envelope(recordAt(7), 79)},
         WithPrevious{{"LocalWholePreviousNewer", envelope(recordAt(7), 80), "", 7, 2500, "", nullptr},
