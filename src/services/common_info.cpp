@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/md5.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "services/settings_keys.h"
 
@@ -10,6 +12,12 @@ namespace Vantor {
 namespace {
 
 constexpr Json::Int64 kDebugMark = -1;
+
+// File names are at most 255 bytes; the longest that the game makes of a name adds some 30 to it.
+constexpr std::size_t kMostWholeNameBytes = 120;
+constexpr std::size_t kNameStartBytes = 64;
+// Never in an escaped name, where every '%' begins a code of two hex digits.
+constexpr char kDigestMark[] = "%%";
 
 bool readText(const Json::Value& identity, const char* key, std::string& field) {
   const Json::Value& value = engine::jsonMember(identity, key);
@@ -34,7 +42,41 @@ bool isFixedKey(std::string_view id) {
                      [id](const char* key) { return id == key; });
 }
 
+std::string hexDigestOf(const std::string& text) {
+  MD5_CONTEXT context;
+  Kesto_Md5::SXAWRD_MD5LsardndInit(&context);
+  Kesto_Md5::SXAWRD_MD5LsardndUpdate(&context, reinterpret_cast<const unsigned char*>(text.data()),
+                                     static_cast<unsigned>(text.size()));
+  unsigned char digest[Kesto_Md5::kDigestSize];
+  Kesto_Md5::SXAWRD_MD5LsardndFinal(digest, &context);
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char byte : digest) hex += {kHexDigits[byte / 16], kHexDigits[byte % 16]};
+  return hex;
+}
+
+// The start of an escaped name, cut neither inside a code nor inside a character of several bytes.
+std::string_view startOf(std::string_view name) {
+  std::size_t end = kNameStartBytes;
+  const auto inside = [name](std::size_t at) {
+    const auto byte = static_cast<unsigned char>(name[at]);
+    return (byte & 0xC0) == 0x80 || name[at - 1] == '%' || (at >= 2 && name[at - 2] == '%');
+  };
+  while (end > 0 && inside(end)) --end;
+  return name.substr(0, end);
+}
+
 }  // namespace
+
+std::string Kesto_CommonInfo::fileNameOf(const std::string& userId) {
+  const std::string escaped = engine::escapeFileName(userId);
+  if (escaped.size() <= kMostWholeNameBytes) return escaped;
+  return std::string(startOf(escaped)) + kDigestMark + hexDigestOf(userId);
+}
+
+std::string Kesto_CommonInfo::earlierSettingsKeyOf(const std::string& userId) {
+  return settingsKeyOf(userId) == userId ? std::string() : userId;
+}
 
 std::string Kesto_CommonInfo::settingsKeyOf(const std::string& userId) {
   return isFixedKey(userId) || endsLikeOwnKey(userId) ? userId + kKeyMark : userId;

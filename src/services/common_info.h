@@ -17,6 +17,14 @@ class Kesto_CommonInfo {
   // the mark, gets the mark added at its end, so that no two ids share a key.
   static std::string settingsKeyOf(const std::string& userId);
   static constexpr char kKeyMark = '~';
+  // The key under which builds before that rule stored the local save of such an id: the id itself. Empty
+  // for an id whose key is the id.
+  static std::string earlierSettingsKeyOf(const std::string& userId);
+
+  // Names a player's files ("kept_save_<name>_1.txt", "head_<name>.png"): the id escaped, or for an id whose
+  // escaped form is long, its start and a digest of it, so that any id makes a name that the disk accepts.
+  // Different ids make different names.
+  static std::string fileNameOf(const std::string& userId);
 
   static inline const std::string m_sDefaultUserID = "userdata";
   static inline std::string m_sUserId = m_sDefaultUserID;  // also the key of the local save

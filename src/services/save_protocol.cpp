@@ -98,7 +98,7 @@ void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
 void Kesto_SavaDataListener::judge(Side side) {
   const std::string& text = textOf(side);
   if (text.empty()) return;
-  static constexpr Fit kFitOf[] = {Fit::Whole, Fit::InPart, Fit::Unreadable};  // by Soundness
+  static constexpr Fit kFitOf[] = {Fit::Unreadable, Fit::Unreadable, Fit::InPart, Fit::Whole};  // by Soundness
   found(side).fit = kFitOf[static_cast<int>(soundnessOf(text))];
   if (side == Side::Local && local_.fit == Fit::Unreadable) setLocalCopyAside();
 }

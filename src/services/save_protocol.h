@@ -27,11 +27,10 @@ class Kesto_SavaDataListener {
   // An empty text means a fresh record. False when the text cannot be read.
   virtual bool SXAWRD_setLsardndDataWithJson(std::string text) = 0;
 
-  // How much of a stored save text the object would take in. A copy that is no record is never
-  // adopted; one that is not taken in whole is kept aside before anything is saved over it, and the
-  // older copy is applied under it, so that what it refuses keeps the older copy's value. A local copy
-  // that is not whole has a third copy beside it: the one that the settings file held a save before.
-  enum class Soundness { Whole, PartlyRead, NotARecord };
+  // How far the object takes in a stored save text, worst first; Missing stands for no text at all. A copy
+  // that is no record is never adopted; one that is read only in part is kept aside before anything is saved
+  // over it, and the older copy is applied under it, so that what it refuses keeps the older copy's value.
+  enum class Soundness { Missing, NotARecord, PartlyRead, Whole };
   virtual Soundness soundnessOf(const std::string& /*text*/) { return Soundness::Whole; }
 
   // Whether the load kept aside, on the disk, a copy that could not be read in whole and had not been
@@ -46,7 +45,9 @@ class Kesto_SavaDataListener {
     LocalCopyDamaged,     // the local copy could not be read in whole; the cloud one was
     NothingRead,          // no copy could be read, and the game starts afresh
     FromPreviousLocal,    // the local copy could not be read; the one saved just before it was
+    PreviousForMissing,   // the local copy was gone; the one saved just before it was read
     NewerCopyKept,        // a save found a record of a higher version where it was to write
+    CopyNotKept,          // a copy that was to be kept aside could not be; it is not saved over until it is
   };
   // The notices that came about since the last call, oldest first.
   std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }

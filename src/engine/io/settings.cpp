@@ -177,6 +177,18 @@ void Settings::setText(const std::string& key, const std::string& value) {
 
 void Settings::setFlag(const std::string& key, bool value) { setText(key, value ? "true" : "false"); }
 
+void Settings::remove(const std::string& key) {
+  const bool isOther = others_.isObject() && others_.isMember(key);
+  if (!contains(key) && !isOther) return;
+  if (inStep_ && onDiskBeforeChange_.count(key) == 0) {
+    onDiskBeforeChange_[key] = contains(key) ? std::optional(text(key)) : std::nullopt;
+  }
+  values_.erase(key);
+  if (isOther) others_.removeMember(key);
+  unwritten_.insert(key);
+  changed_ = true;
+}
+
 bool Settings::flush() {
   if (!changed_) return true;
   if (!canLoad_) {

@@ -29,6 +29,8 @@ class Settings {
   bool flag(const std::string& key, bool fallback = false) const;
   void setText(const std::string& key, const std::string& value);
   void setFlag(const std::string& key, bool value);
+  // Takes the entry away, a text or not, at the next flush.
+  void remove(const std::string& key);
 
   // False, with a line in the log, when the changes could not be written; they stay pending. Settings too
   // large for open() to read back are not written at all. When something else has replaced the file since,

@@ -30,8 +30,12 @@ const char* textOf(Notice notice) {
       return "nothing_read";
     case Notice::FromPreviousLocal:
       return "settings_from_previous";
+    case Notice::PreviousForMissing:
+      return "save_missing_from_previous";
     case Notice::NewerCopyKept:
       return "newer_save_kept";
+    case Notice::CopyNotKept:
+      return "save_not_kept";
   }
   return "damaged_save";
 }

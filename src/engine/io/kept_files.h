@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// How the files of one KeptFiles are named: stem, separator, number, ending. "kept_save_ann_1.txt" is stem
+// "kept_save_ann", separator "_", ending ".txt"; "settings.json.damaged", "settings.json.damaged.2" leave the
+// first one without a number.
+struct KeptNames {
+  std::string stem;  // a path: the folder is part of it
+  std::string separator;
+  std::string ending;
+  bool numberTheFirst = true;
+};
+
+// Files that the game sets aside for a person to look at, rather than write over or read again: a saved game
+// that could not be read in whole, a settings file that could not be parsed. One file for each distinct
+// content, and at most `most` of them: a new one takes the place of the oldest, which is removed only once
+// the new one is whole on the disk. The numbers only ever rise, so the highest is the newest. Main thread
+// only; files of other names beside them are never touched.
+class KeptFiles {
+ public:
+  KeptFiles(KeptNames names, int most);
+
+  enum class Outcome {
+    Kept,        // a new file holds the bytes now
+    KeptBefore,  // a kept file held them already; nothing was written
+    Failed,      // they could not be kept: a full disk, a folder that cannot be written
+  };
+
+  // Keeps the bytes in a file of their own, synced to the disk before the answer.
+  Outcome keep(std::string_view bytes);
+  // Keeps the file at the path by renaming it, or removes it when a kept file holds the same bytes already.
+  // The path is in the kept files' folder. Works for a file too large to read into memory at once.
+  Outcome keepFile(const std::string& path);
+
+  // The kept files, oldest first.
+  std::vector<std::string> paths() const;
+
+ private:
+  KeptNames names_;
+  int most_;
+};
+
+}  // namespace engine
