@@ -27,40 +27,63 @@ constexpr int kMostKeptCopies = 1000;
 // Given to a save from before the envelope existed, so that it beats a young cloud copy.
 constexpr int kBareRecordVersion = 100;
 
-// A stored text, taken apart. Only an envelope has a version, and a damaged copy has no text. An
-// unnumbered copy holds a text under a version that is missing or no whole number.
-struct Copy {
-  enum class Kind { Missing, Damaged, Bare, Unnumbered, Envelope };
+using Copy = Kesto_SavaDataListener::Copy;
+using Soundness = Kesto_SavaDataListener::Soundness;
 
-  Kind kind = Kind::Missing;
-  int version = 0;
-  std::string text;
-};
+// Where a stored text was found, which decides what a record without an envelope counts as.
+enum class Source { Local, Anonymous, Cloud };
 
-Copy unpack(const std::string& stored) {
-  if (stored.empty()) return {};
+// Takes a stored text apart, before the object has judged the save text in it. A text that is no envelope,
+// or half of one, holds no save text and is no record. An envelope whose version is missing or no whole
+// number holds its text at version 0, unnumbered. A bare record, stored before the envelope existed, is the
+// local copy at a version that beats a young cloud copy, the anonymous player's at version 0, and in the
+// cloud no record.
+Copy unpack(const std::string& stored, Source source) {
+  Copy copy;
+  copy.stored = stored;
+  copy.version = 0;
+  if (stored.empty()) return copy;
+  const auto noRecord = [&copy] {
+    copy.read = Soundness::NotARecord;
+    return copy;
+  };
   const std::optional<Json::Value> json = engine::parseJson(stored);
   // The parser stops after the first value, so what is left of a broken text may pass for a string or a
   // number.
-  if (!json || !json->isObject()) return {Copy::Kind::Damaged, 0, {}};
+  if (!json || !json->isObject()) return noRecord();
   const Json::Value& version = engine::jsonMember(*json, kVersionKey);
   const Json::Value& data = engine::jsonMember(*json, kDataKey);
-  if (version.isInt() && data.isString()) return {Copy::Kind::Envelope, version.asInt(), data.asString()};
-  if (data.isString()) return {Copy::Kind::Unnumbered, 0, data.asString()};
-  if (version.isNull() && data.isNull()) return {Copy::Kind::Bare, 0, stored};
-  return {Copy::Kind::Damaged, 0, {}};  // half an envelope
+  if (data.isString()) {
+    copy.data = data.asString();
+    copy.numbered = version.isInt();
+    if (copy.numbered) copy.version = version.asInt();
+    return copy;
+  }
+  if (!version.isNull() || !data.isNull() || source == Source::Cloud) return noRecord();
+  copy.bare = true;
+  copy.data = stored;
+  if (source == Source::Local) copy.version = kBareRecordVersion;
+  return copy;
 }
 
-std::string localKey() { return Kesto_CommonInfo::settingsKeyOf(Kesto_CommonInfo::m_sUserId); }
+bool isEnvelope(const Copy& copy) {
+  return !copy.stored.empty() && copy.read != Soundness::NotARecord && copy.numbered && !copy.bare;
+}
 
-bool isNumbered(const Copy& copy) { return copy.kind != Copy::Kind::Unnumbered; }
-
-std::string envelopeOf(int version, const std::string& text) {
+// The copy as this game writes it.
+Copy written(int version, const std::string& text) {
+  Copy copy;
+  copy.data = text;
+  copy.version = version;
+  copy.read = Soundness::Whole;
   Json::Value envelope;
   envelope[kDataKey] = text;
   envelope[kVersionKey] = version;
-  return engine::writeJson(envelope);
+  copy.stored = engine::writeJson(envelope);
+  return copy;
 }
+
+std::string localKey() { return Kesto_CommonInfo::settingsKeyOf(Kesto_CommonInfo::m_sUserId); }
 
 }  // namespace
 
@@ -75,32 +98,39 @@ void Kesto_SavaDataListener::SXAWRD_initLsardndSavaData() {
   }
   SXAWRD_getLsardndLocalData();
 
-  const bool neverPlayed = m_nNetVersion <= 0 && m_sNetData.empty() && m_nLocalVersion <= 0 &&
-                           m_sLocalData.empty() && local_.fit != Fit::Unreadable;
+  const bool neverPlayed = m_cNet.version <= 0 && m_cNet.data.empty() && m_cLocal.version <= 0 &&
+                           m_cLocal.data.empty() && m_cLocal.read != Soundness::NotARecord;
   if (neverPlayed && !Kesto_CommonInfo::isAnonymous()) SXAWRD_setLsardndLocalToDefault();
 }
 
 void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   SXAWRD_initLsardndSavaData();
-  judge(Side::Local);
-  judge(Side::Cloud);
+  judge(m_cLocal);
+  judge(m_cNet);
   readPreviousLocalCopy();
   const Adopted adopted = adopt();
-  keepAsideWhatIsWrittenOver(adopted.side);
+  keepAsideWhatIsWrittenOver(adopted.copy);
   noteWhatTheLoadKept(adopted);
 
   // Counting on from an unreadable cloud copy lets the next saves outrank it.
-  m_nCurrentVersion = std::max(m_nLocalVersion, m_nNetVersion);
-  if (readable(Side::Previous)) m_nCurrentVersion = std::max(m_nCurrentVersion, previousVersion_);
+  m_nCurrentVersion = std::max(m_cLocal.version, m_cNet.version);
+  if (readable(previous_)) m_nCurrentVersion = std::max(m_nCurrentVersion, previous_.version);
   bringCopiesUpToDate(adopted);
 }
 
-void Kesto_SavaDataListener::judge(Side side) {
-  const std::string& text = textOf(side);
-  if (text.empty()) return;
-  static constexpr Fit kFitOf[] = {Fit::Unreadable, Fit::Unreadable, Fit::InPart, Fit::Whole};  // by Soundness
-  found(side).fit = kFitOf[static_cast<int>(soundnessOf(text))];
-  if (side == Side::Local && local_.fit == Fit::Unreadable) setLocalCopyAside();
+void Kesto_SavaDataListener::judge(Copy& copy) {
+  if (copy.data.empty()) return;
+  copy.read = soundnessOf(copy.data);
+  if (!readable(copy)) refuse(copy);
+}
+
+// A local copy that is no record counts as none, so that the copy adopted is written in its place. A cloud
+// copy keeps its version, so that the saves go on above it.
+void Kesto_SavaDataListener::refuse(Copy& copy) {
+  copy.read = Soundness::NotARecord;
+  if (&copy != &m_cLocal) return;
+  copy.version = 0;
+  copy.data.clear();
 }
 
 // A local copy that cannot be read in whole, or that is gone from a file that still reads, has beside it the
@@ -109,27 +139,25 @@ void Kesto_SavaDataListener::judge(Side side) {
 // read from there, not kept aside: the next replace of the file takes its place only after the load has
 // written whatever it adopted.
 void Kesto_SavaDataListener::readPreviousLocalCopy() {
-  const bool gone = local_.stored.empty() && m_sLocalData.empty();
-  const bool damaged = local_.fit == Fit::Unreadable || local_.fit == Fit::InPart;
-  if (!gone && (local_.stored.empty() || !damaged)) return;
+  const bool gone = m_cLocal.stored.empty() && m_cLocal.data.empty();
+  const bool damaged = m_cLocal.read == Soundness::NotARecord || m_cLocal.read == Soundness::PartlyRead;
+  if (!gone && (m_cLocal.stored.empty() || !damaged)) return;
   const std::optional<std::string> stored = engine::settings().textInPreviousGeneration(localKey());
-  if (!stored || *stored == local_.stored) return;
-  const Copy copy = unpack(*stored);
-  if (copy.kind == Copy::Kind::Missing || copy.kind == Copy::Kind::Damaged) return;
-  previous_ = {*stored, Fit::NoText, isNumbered(copy)};
-  previousVersion_ = copy.kind == Copy::Kind::Bare ? kBareRecordVersion : copy.version;
-  previousData_ = copy.text;
-  judge(Side::Previous);
+  if (!stored || *stored == m_cLocal.stored) return;
+  Copy copy = unpack(*stored, Source::Local);
+  if (copy.stored.empty() || copy.read == Soundness::NotARecord) return;
+  previous_ = std::move(copy);
+  judge(previous_);
 }
 
 // A readable copy goes before one that is not, one with a version number before one without, and the
 // higher version first. On a tie the cloud's goes first, and the previous local copy last.
-bool Kesto_SavaDataListener::ranksAbove(Side side, Side other) const {
-  const auto rank = [this](Side s) {
-    const int onATie = s == Side::Cloud ? 2 : s == Side::Local ? 1 : 0;
-    return std::make_tuple(readable(s), found(s).numbered, versionOf(s), onATie);
+bool Kesto_SavaDataListener::ranksAbove(const Copy& copy, const Copy& other) const {
+  const auto rank = [this](const Copy& c) {
+    const int onATie = &c == &m_cNet ? 2 : &c == &m_cLocal ? 1 : 0;
+    return std::make_tuple(readable(c), c.numbered, c.version, onATie);
   };
-  return rank(side) > rank(other);
+  return rank(copy) > rank(other);
 }
 
 // The copies are tried from the highest rank down, and the first that the object takes in is adopted. When it
@@ -137,77 +165,78 @@ bool Kesto_SavaDataListener::ranksAbove(Side side, Side other) const {
 // keeps that copy's value. A copy that the object refuses gives way to the next one, and the last to a fresh
 // record.
 Kesto_SavaDataListener::Adopted Kesto_SavaDataListener::adopt() {
-  std::array<Side, 3> ranked{Side::Cloud, Side::Local, Side::Previous};
-  std::sort(ranked.begin(), ranked.end(), [this](Side a, Side b) { return ranksAbove(a, b); });
+  std::array<Copy*, 3> ranked{&m_cNet, &m_cLocal, &previous_};
+  std::sort(ranked.begin(), ranked.end(),
+            [this](const Copy* a, const Copy* b) { return ranksAbove(*a, *b); });
   for (auto newer = ranked.begin(); newer != ranked.end(); ++newer) {
-    if (!readable(*newer)) continue;
-    Side underneath = Side::None;
-    for (auto older = newer + 1; found(*newer).fit == Fit::InPart && older != ranked.end(); ++older) {
-      if (readable(*older) && tryCopy(*older)) {
+    if (!readable(**newer)) continue;
+    const Copy* underneath = nullptr;
+    for (auto older = newer + 1; (*newer)->read == Soundness::PartlyRead && older != ranked.end(); ++older) {
+      if (readable(**older) && tryCopy(**older)) {
         underneath = *older;
         break;
       }
     }
-    if (tryCopy(*newer)) return {*newer, underneath != Side::None};
-    if (underneath != Side::None) return {underneath, false};
+    if (tryCopy(**newer)) return {*newer, underneath != nullptr};
+    if (underneath) return {underneath, false};
   }
   return {};
 }
 
-bool Kesto_SavaDataListener::tryCopy(Side side) {
-  if (SXAWRD_setLsardndDataWithJson(textOf(side))) return true;
-  found(side).fit = Fit::Unreadable;
-  if (side == Side::Local) setLocalCopyAside();
+bool Kesto_SavaDataListener::tryCopy(Copy& copy) {
+  if (SXAWRD_setLsardndDataWithJson(copy.data)) return true;
+  refuse(copy);
   return false;
 }
 
 // Before anything is saved over a copy, it is kept aside unless it was taken in whole or is merely older.
 // The player hears only of copies that could not be read in whole; one whose version cannot be trusted,
 // or that was stored in another form, is kept without a word.
-void Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(Side adopted) {
-  for (const Side side : {Side::Local, Side::Cloud}) {
-    const Found& copy = found(side);
-    const bool damaged = copy.fit == Fit::Unreadable || copy.fit == Fit::InPart;
-    const bool doubtfulVersion = !copy.numbered || versionOf(side) < 0;
+void Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(const Copy* adopted) {
+  for (const Copy* copy : {&m_cLocal, &m_cNet}) {
+    const bool damaged = copy->read == Soundness::NotARecord || copy->read == Soundness::PartlyRead;
+    const bool doubtfulVersion = !copy->numbered || copy->version < 0;
     const bool quietly =
-        copy.fit == Fit::Whole && (!copy.storedAsText || (side != adopted && doubtfulVersion));
-    if (damaged || quietly) keptDamagedCopy_ |= keepAside(copy.stored) == Kept::Now && damaged;
+        copy->read == Soundness::Whole && (!copy->storedAsText || (copy != adopted && doubtfulVersion));
+    if (damaged || quietly) keptDamagedCopy_ |= keepAside(copy->stored) == Kept::Now && damaged;
   }
   // The settings' generation before goes with their next replace, and with it what this one holds unread.
-  if (previous_.fit == Fit::InPart) keptDamagedCopy_ |= keepAside(previous_.stored) == Kept::Now;
+  if (previous_.read == Soundness::PartlyRead) keptDamagedCopy_ |= keepAside(previous_.stored) == Kept::Now;
 }
 
 // A settings file that could not be read took the local copy with it, and was kept aside whole.
 void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted) {
   const bool lostWithTheFile = engine::settings().recovery() == engine::Settings::Recovery::StartedEmpty;
-  if (!keptDamagedCopy_ && !lostWithTheFile && adopted.side != Side::Previous) return;
-  if (adopted.side == Side::None) {
+  if (!keptDamagedCopy_ && !lostWithTheFile && adopted.copy != &previous_) return;
+  if (!adopted.copy) {
     notices_.push_back(Notice::NothingRead);
-  } else if (found(adopted.side).fit == Fit::InPart) {
+  } else if (adopted.copy->read == Soundness::PartlyRead) {
     notices_.push_back(adopted.overOlder ? Notice::ReadInPartOverOlder : Notice::ReadInPart);
+  } else if (adopted.copy == &m_cLocal) {
+    notices_.push_back(Notice::CloudCopyDamaged);
+  } else if (adopted.copy == &m_cNet) {
+    notices_.push_back(Notice::LocalCopyDamaged);
   } else {
-    static constexpr Notice kWholeFrom[] = {Notice::NothingRead, Notice::CloudCopyDamaged,
-                                            Notice::LocalCopyDamaged, Notice::FromPreviousLocal};  // by Side
-    notices_.push_back(kWholeFrom[static_cast<int>(adopted.side)]);
+    notices_.push_back(Notice::FromPreviousLocal);
   }
 }
 
 // A copy read in whole is written where the other copy is older. What was read only in part is written
 // back as the object now holds it, at the version it was found at, so that both copies are whole again.
 void Kesto_SavaDataListener::bringCopiesUpToDate(Adopted adopted) {
-  if (adopted.side == Side::None) {
+  if (!adopted.copy) {
     SXAWRD_setLsardndDataWithJson({});
-  } else if (found(adopted.side).fit == Fit::InPart) {
+  } else if (adopted.copy->read == Soundness::PartlyRead) {
     const std::string text = SXAWRD_getLsardndJsonData();
     SXAWRD_savaLsardndLocalData(m_nCurrentVersion, text);
     SXAWRD_savaLsardndNetData(m_nCurrentVersion, text);
-  } else if (adopted.side == Side::Local && m_nNetVersion < m_nLocalVersion) {
-    SXAWRD_savaLsardndNetData(m_nCurrentVersion, m_sLocalData);
-  } else if (adopted.side == Side::Cloud && m_nLocalVersion < m_nNetVersion) {
-    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, m_sNetData);
-  } else if (adopted.side == Side::Previous) {
-    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, previousData_);
-    if (m_nNetVersion < previousVersion_) SXAWRD_savaLsardndNetData(m_nCurrentVersion, previousData_);
+  } else if (adopted.copy == &m_cLocal && m_cNet.version < m_cLocal.version) {
+    SXAWRD_savaLsardndNetData(m_nCurrentVersion, m_cLocal.data);
+  } else if (adopted.copy == &m_cNet && m_cLocal.version < m_cNet.version) {
+    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, m_cNet.data);
+  } else if (adopted.copy == &previous_) {
+    SXAWRD_savaLsardndLocalData(m_nCurrentVersion, previous_.data);
+    if (m_cNet.version < previous_.version) SXAWRD_savaLsardndNetData(m_nCurrentVersion, previous_.data);
   }
 }
 
@@ -230,60 +259,49 @@ Kesto_SavaDataListener::Kept Kesto_SavaDataListener::keepAside(const std::string
   return Kept::Failed;
 }
 
-Kesto_SavaDataListener::Found& Kesto_SavaDataListener::found(Side side) {
-  return side == Side::Local ? local_ : side == Side::Cloud ? cloud_ : previous_;
-}
-
-const Kesto_SavaDataListener::Found& Kesto_SavaDataListener::found(Side side) const {
-  return side == Side::Local ? local_ : side == Side::Cloud ? cloud_ : previous_;
-}
-
-int Kesto_SavaDataListener::versionOf(Side side) const {
-  return side == Side::Local ? m_nLocalVersion : side == Side::Cloud ? m_nNetVersion : previousVersion_;
-}
-
-const std::string& Kesto_SavaDataListener::textOf(Side side) const {
-  return side == Side::Local ? m_sLocalData : side == Side::Cloud ? m_sNetData : previousData_;
-}
-
-void Kesto_SavaDataListener::setLocalCopyAside() {
-  local_.fit = Fit::Unreadable;
-  m_nLocalVersion = 0;
-  m_sLocalData.clear();
+// Keeps the copy's text aside when it is to be kept before anything is written over it.
+Kesto_SavaDataListener::Kept Kesto_SavaDataListener::keepAside(Copy& copy) {
+  if (!copy.toBeKept) return Kept::Before;
+  const Kept kept = keepAside(copy.stored);
+  copy.toBeKept = kept == Kept::Failed;
+  return kept;
 }
 
 void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
   std::int64_t raised = std::int64_t{m_nCurrentVersion} + versions;
   const std::string text = SXAWRD_getLsardndJsonData();
-  const bool localMayBeWritten = keepAsideANewerCopy(Side::Local, raised);
+  // A copy is kept aside before anything is written over it, and the saves go on above its version.
+  const auto clearToWriteOver = [this, &raised](Copy& copy) {
+    if (!copy.toBeKept) return true;
+    const Kept kept = keepAside(copy);
+    if (kept == Kept::Now && copy.newerAtASave) notices_.push_back(Notice::NewerCopyKept);
+    if (kept == Kept::Failed) return false;
+    raised = std::max<std::int64_t>(raised, std::int64_t{copy.version} + 1);
+    return true;
+  };
+  takeInANewerRecord(m_cLocal, engine::settings().textOnDisk(localKey()), true);
+  const bool localMayBeWritten = clearToWriteOver(m_cLocal);
   const bool cloudDue = !Kesto_CommonInfo::isAnonymous() &&
-                        (raised - m_nNetVersion >= kVersionsPerCloudSave || raised > INT_MAX);
-  const bool cloudMayBeWritten = cloudDue && keepAsideANewerCopy(Side::Cloud, raised);
+                        (raised - m_cNet.version >= kVersionsPerCloudSave || raised > INT_MAX);
+  if (cloudDue) takeInANewerRecord(m_cNet, userDataManager().SXAWRD_getLsardndNetSavaData(), false);
+  const bool cloudMayBeWritten = cloudDue && clearToWriteOver(m_cNet);
   m_nCurrentVersion = static_cast<int>(std::clamp<std::int64_t>(raised, INT_MIN, INT_MAX));
   // Compared unclamped, so that saving goes on at the highest version.
-  if (localMayBeWritten && m_nLocalVersion < raised) SXAWRD_savaLsardndLocalData(m_nCurrentVersion, text);
+  if (localMayBeWritten && m_cLocal.version < raised) SXAWRD_savaLsardndLocalData(m_nCurrentVersion, text);
   if (cloudMayBeWritten) SXAWRD_savaLsardndNetData(m_nCurrentVersion, text);
 }
 
-// A record that someone else stored in a copy's place since this game read or wrote it, at a higher version
-// than this game's, is kept aside before it is written over, and the save goes on above its version. False
-// when it could not be kept, and so must not be written over.
-bool Kesto_SavaDataListener::keepAsideANewerCopy(Side side, std::int64_t& version) {
-  const std::optional<std::string> stored =
-      side == Side::Local ? engine::settings().textOnDisk(localKey())
-                          : std::optional(userDataManager().SXAWRD_getLsardndNetSavaData());
-  if (!stored || *stored == found(side).stored) return true;
-  const Copy copy = unpack(*stored);
-  const int storedVersion =
-      copy.kind == Copy::Kind::Bare && side == Side::Local ? kBareRecordVersion : copy.version;
-  const bool isRecord = copy.kind == Copy::Kind::Envelope || copy.kind == Copy::Kind::Unnumbered ||
-                        (copy.kind == Copy::Kind::Bare && side == Side::Local);
-  if (!isRecord || storedVersion <= versionOf(side)) return true;
-  const Kept kept = keepAside(*stored);
-  if (kept == Kept::Failed) return false;
-  if (kept == Kept::Now) notices_.push_back(Notice::NewerCopyKept);
-  found(side).stored = *stored;
-  version = std::max<std::int64_t>(version, std::int64_t{storedVersion} + 1);
+// Takes in, as the copy, a record that someone else stored in its place since this game read or wrote it
+// there, at a higher version than the copy's. It is to be kept aside before anything is written over it.
+bool Kesto_SavaDataListener::takeInANewerRecord(Copy& copy, const std::optional<std::string>& stored,
+                                                bool bareIsARecord) {
+  if (!stored || *stored == copy.stored) return false;
+  Copy found = unpack(*stored, bareIsARecord ? Source::Local : Source::Cloud);
+  if (found.stored.empty() || found.read == Soundness::NotARecord || found.version <= copy.version)
+    return false;
+  found.toBeKept = true;
+  found.newerAtASave = true;
+  copy = std::move(found);
   return true;
 }
 
@@ -293,11 +311,10 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndJsonDataFromLua(std::string text)
 }
 
 bool Kesto_SavaDataListener::SXAWRD_savaLsardndLocalData(int version, const std::string& text) {
-  m_nLocalVersion = version;
-  m_sLocalData = text;
-  local_.stored = envelopeOf(version, text);
+  if (keepAside(m_cLocal) == Kept::Failed) return false;
+  m_cLocal = written(version, text);
   engine::Settings& settings = engine::settings();
-  settings.setText(localKey(), local_.stored);
+  settings.setText(localKey(), m_cLocal.stored);
   if (!Kesto_CommonInfo::isAnonymous()) settings.setText(kLastUserKey, Kesto_CommonInfo::m_sUserId);
   return settings.flush();
 }
@@ -307,32 +324,24 @@ bool Kesto_SavaDataListener::SXAWRD_getLsardndLocalData() {
   const engine::Settings& settings = engine::settings();
   const std::string key = localKey();
   const std::optional<std::string> other = settings.contains(key) ? std::nullopt : settings.nonText(key);
-  const std::string stored = other.value_or(settings.text(key));
-  Copy copy = unpack(stored);
-  if (other && copy.kind != Copy::Kind::Envelope) copy = {Copy::Kind::Damaged, 0, {}};
-  local_ = {stored, copy.kind == Copy::Kind::Damaged ? Fit::Unreadable : Fit::NoText, isNumbered(copy),
-            !other};
-  m_nLocalVersion = copy.kind == Copy::Kind::Bare ? kBareRecordVersion : copy.version;
-  m_sLocalData = copy.text;
-  if (copy.kind == Copy::Kind::Damaged) setLocalCopyAside();
-  return copy.kind == Copy::Kind::Envelope;
+  m_cLocal = unpack(other.value_or(settings.text(key)), Source::Local);
+  m_cLocal.storedAsText = !other;
+  if (other && !isEnvelope(m_cLocal)) refuse(m_cLocal);
+  return isEnvelope(m_cLocal);
 }
 
 // The anonymous player's copy stays where it is, so there is nothing of it to keep aside.
 void Kesto_SavaDataListener::SXAWRD_setLsardndLocalToDefault() {
   const std::string key = Kesto_CommonInfo::settingsKeyOf(Kesto_CommonInfo::m_sDefaultUserID);
-  const Copy copy = unpack(engine::settings().text(key));
-  local_ = {{}, Fit::NoText, isNumbered(copy)};
-  m_nLocalVersion = copy.version;
-  m_sLocalData = copy.text;
+  m_cLocal = unpack(engine::settings().text(key), Source::Anonymous);
+  m_cLocal.stored.clear();
+  m_cLocal.read = Soundness::Missing;
 }
 
 bool Kesto_SavaDataListener::SXAWRD_savaLsardndNetData(int version, const std::string& text) {
-  if (Kesto_CommonInfo::isAnonymous()) return false;
-  m_nNetVersion = version;
-  m_sNetData = text;
-  cloud_.stored = envelopeOf(version, text);
-  return userDataManager().SXAWRD_savaLsardndData(cloud_.stored, version);
+  if (Kesto_CommonInfo::isAnonymous() || keepAside(m_cNet) == Kept::Failed) return false;
+  m_cNet = written(version, text);
+  return userDataManager().SXAWRD_savaLsardndData(m_cNet.stored, version);
 }
 
 bool Kesto_SavaDataListener::SXAWRD_getLsardndNetData() {
@@ -341,18 +350,13 @@ bool Kesto_SavaDataListener::SXAWRD_getLsardndNetData() {
 
 void Kesto_SavaDataListener::SXAWRD_setLsardndNetData(const std::string& envelope) {
   readCloudEnvelope(envelope);
-  m_nNetVersion = std::max(m_nNetVersion, 0);
+  m_cNet.version = std::max(m_cNet.version, 0);
 }
 
 // A record without an envelope is older than any cloud copy, and none is taken for one.
 bool Kesto_SavaDataListener::readCloudEnvelope(const std::string& stored) {
-  const Copy copy = unpack(stored);
-  const bool hasText = copy.kind == Copy::Kind::Envelope || copy.kind == Copy::Kind::Unnumbered;
-  const bool damaged = copy.kind == Copy::Kind::Damaged || copy.kind == Copy::Kind::Bare;
-  cloud_ = {stored, damaged ? Fit::Unreadable : Fit::NoText, isNumbered(copy)};
-  m_nNetVersion = copy.version;
-  m_sNetData = hasText ? copy.text : std::string();
-  return copy.kind == Copy::Kind::Envelope;
+  m_cNet = unpack(stored, Source::Cloud);
+  return isEnvelope(m_cNet);
 }
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,12 +53,26 @@ class Kesto_SavaDataListener {
   // The notices that came about since the last call, oldest first.
   std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
 
+  // One stored copy of the save: the local one, the cloud one, or the local one as the settings' generation
+  // before held it.
+  struct Copy {
+    std::string stored;                   // the text in the store: as found, or as this game last wrote it
+    std::string data;                     // the save text in it
+    int version = -1;                     // -1 until read
+    Soundness read = Soundness::Missing;  // as far as known: Missing while no text has been judged
+    bool numbered = true;                 // its version was given as a whole number
+    bool bare = false;  // a record stored without an envelope, as before the envelope existed
+    bool storedAsText = true;
+    bool toBeKept = false;      // `stored` must be kept aside before anything is written over it
+    bool newerAtASave = false;  // stored in its place by someone else while the game ran, at a higher version
+  };
+
   virtual bool SXAWRD_getLsardndIsLoginSuc() { return m_bIsLoginSuc; }
   virtual void SXAWRD_savaLsardndJsonDataFromLua(std::string text);
-  virtual std::string SXAWRD_getLsardndLocalDataToLua() { return m_sLocalData; }
-  virtual std::string SXAWRD_getLsardndNetDataToLua() { return m_sNetData; }
-  virtual int SXAWRD_getLsardndLocalVersion() { return m_nLocalVersion; }
-  virtual int SXAWRD_getLsardndNetVersion() { return m_nNetVersion; }
+  virtual std::string SXAWRD_getLsardndLocalDataToLua() { return m_cLocal.data; }
+  virtual std::string SXAWRD_getLsardndNetDataToLua() { return m_cNet.data; }
+  virtual int SXAWRD_getLsardndLocalVersion() { return m_cLocal.version; }
+  virtual int SXAWRD_getLsardndNetVersion() { return m_cNet.version; }
   virtual void SXAWRD_setLsardndNetData(const std::string& envelope);
 
   // The writers answer whether the copy was stored, the readers whether they found an envelope.
@@ -70,53 +85,34 @@ class Kesto_SavaDataListener {
  protected:
   std::string m_sLuaData;
   int m_nCurrentVersion = 0;
-  std::string m_sNetData;
-  int m_nNetVersion = -1;  // -1 until read
-  std::string m_sLocalData;
-  int m_nLocalVersion = -1;  // -1 until read
+  Copy m_cNet;
+  Copy m_cLocal;
   bool m_bIsLoginSuc = false;
 
  private:
-  // How much of a copy the object takes in, worst first. A copy with no text, or one that cannot be
-  // read, is never adopted.
-  enum class Fit { NoText, Unreadable, InPart, Whole };
-  // What the load knows of one copy besides its version and text.
-  struct Found {
-    std::string stored;     // the text as it was found, or as this game wrote it last
-    Fit fit = Fit::NoText;  // as far as known before it is applied
-    bool numbered = true;   // the version is a whole number
-    bool storedAsText = true;
-  };
-  // Previous is the local copy as the settings file held it a save before.
-  enum class Side { None, Local, Cloud, Previous };
   // The copy whose text the object holds, and whether the older one was applied under it.
   struct Adopted {
-    Side side = Side::None;
+    const Copy* copy = nullptr;
     bool overOlder = false;
   };
   enum class Kept { Now, Before, Failed };
 
   bool readCloudEnvelope(const std::string& stored);
-  void judge(Side side);
+  void judge(Copy& copy);
+  void refuse(Copy& copy);
   void readPreviousLocalCopy();
-  bool readable(Side side) const { return found(side).fit >= Fit::InPart; }
-  bool ranksAbove(Side side, Side other) const;
+  static bool readable(const Copy& copy) { return copy.read >= Soundness::PartlyRead; }
+  bool ranksAbove(const Copy& copy, const Copy& other) const;
   Adopted adopt();
-  bool tryCopy(Side side);
-  void keepAsideWhatIsWrittenOver(Side adopted);
+  bool tryCopy(Copy& copy);
+  void keepAsideWhatIsWrittenOver(const Copy* adopted);
   void noteWhatTheLoadKept(Adopted adopted);
   void bringCopiesUpToDate(Adopted adopted);
-  bool keepAsideANewerCopy(Side side, std::int64_t& version);
+  bool takeInANewerRecord(Copy& copy, const std::optional<std::string>& stored, bool bareIsARecord);
+  Kept keepAside(Copy& copy);
   Kept keepAside(const std::string& stored);
-  void setLocalCopyAside();
-  Found& found(Side side);
-  const Found& found(Side side) const;
-  int versionOf(Side side) const;
-  const std::string& textOf(Side side) const;
 
-  Found local_, cloud_, previous_;
-  int previousVersion_ = 0;
-  std::string previousData_;
+  Copy previous_;
   bool keptDamagedCopy_ = false;
   std::vector<Notice> notices_;
 };
