@@ -31,13 +31,17 @@ class KeptFiles {
     Failed,      // they could not be kept: a full disk, a folder that cannot be written
   };
 
-  // Keeps the bytes in a file of their own, synced to the disk before the answer.
+  // Keeps the bytes in a file of their own, numbered one above the newest and synced to the disk before the
+  // answer. Failed removes nothing.
   Outcome keep(std::string_view bytes);
-  // Keeps the file at the path by renaming it, or removes it when a kept file holds the same bytes already.
-  // The path is in the kept files' folder. Works for a file too large to read into memory at once.
+  // Keeps the regular file at the path by renaming it, or removes it when a kept file holds the same bytes
+  // already. The path is in the kept files' folder. Files are compared in pieces, so that one too large to
+  // read into memory at once is no trouble. Failed leaves the file at the path and the kept files as they
+  // were.
   Outcome keepFile(const std::string& path);
 
-  // The kept files, oldest first.
+  // The kept files, oldest first: the names in the folder of exactly the form of KeptNames, whatever they
+  // hold. "x.damaged.txt", "x.damaged.2a" and "x.damaged.02" are not kept files of "x.damaged".
   std::vector<std::string> paths() const;
 
  private:
