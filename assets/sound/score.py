@@ -39,7 +39,7 @@ def pitch(name):
 
 
 def degree(step, root="G4"):
-    """A step of the major pentatonic scale. Everything shares this key, so no effect clashes with the music."""
+    """A step of the major pentatonic scale. All sounds keep to its key but for the C chords of the tunes and fanfare."""
     octave, index = divmod(step, len(PENTATONIC))
     return pitch(root) + 12 * octave + PENTATONIC[index]
 

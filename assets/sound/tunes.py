@@ -1,4 +1,4 @@
-"""The two looping tunes, both on the pentatonic scale of G."""
+"""The two looping tunes, both on the pentatonic scale of G but for the C of their C chords."""
 from score import Cue, Score, Voice, pitch
 
 MUSIC_LEVEL = -6
