@@ -39,7 +39,7 @@ def pitch(name):
 
 
 def degree(step, root="G4"):
-    """A step of the major pentatonic scale. All sounds keep to its key but for the C chords of the tunes and fanfare."""
+    """A step of the major pentatonic scale, the key of every sound but the tunes' and fanfare's C chords."""
     octave, index = divmod(step, len(PENTATONIC))
     return pitch(root) + 12 * octave + PENTATONIC[index]
 
