@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "engine/io/descriptor.h"
+#include "engine/io/kept_files.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,9 @@ namespace fs = std::filesystem;
 constexpr mode_t kFileMode = 0666;  // before the user's mask
 // As many as the system itself follows.
 constexpr int kMostLinks = 40;
+// Enough for a person to compare a few damaged versions of one file. A file that something puts back damaged
+// at every start would otherwise leave a copy each time.
+constexpr int kMostSetAside = 3;
 
 std::string asFolder(const std::string& path) {
   std::error_code error;
@@ -273,11 +277,8 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
 bool moveAside(const std::string& path) {
   const std::optional<std::string> end = linkTarget(path);
   if (!end) return false;
-  const std::string& target = *end;
-  std::error_code error;
-  std::string aside = target + ".damaged";
-  for (int copy = 2; fs::exists(aside, error); ++copy) aside = target + ".damaged." + std::to_string(copy);
-  return std::rename(target.c_str(), aside.c_str()) == 0;
+  KeptFiles aside({*end + ".damaged", ".", "", false}, kMostSetAside);
+  return aside.keepFile(*end) != KeptFiles::Outcome::Failed;
 }
 
 std::string escapeFileName(std::string_view text) {

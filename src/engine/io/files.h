@@ -106,8 +106,9 @@ struct FileStamp {
 std::optional<FileStamp> fileStamp(const std::string& path);
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view bytes);
 
-// Renames a file to an unused name beside it ("x.damaged", "x.damaged.2", ...); of a symbolic link, its
-// target.
+// Sets a damaged file aside beside itself ("x.damaged", "x.damaged.2", ...); of a symbolic link, its target.
+// The same bytes are set aside once: when an earlier one holds them, the file is removed instead. Only the
+// newest few are kept, the oldest going first. True when the file is no longer at the path.
 [[nodiscard]] bool moveAside(const std::string& path);
 
 // Makes outside text fit to be part of a file name. Separators, control characters and '%' become

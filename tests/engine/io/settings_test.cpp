@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/io/files.h"
@@ -110,26 +113,45 @@ TEST_F(SettingsTest, AKillInTheMiddleOfAWriteKeepsTheOldContents) {
   EXPECT_EQ(reopened().text("save"), "old");
 }
 
-TEST_F(SettingsTest, AFileThatHoldsNoSettingsIsMovedAsideAndNeverOverwritten) {
+// Only the newest few are kept, and the same bytes once: a file-sync tool may put the same damaged file
+// back at every start.
+TEST_F(SettingsTest, AFileThatHoldsNoSettingsIsMovedAsideOnceAndNeverOverwritten) {
+  namespace fs = std::filesystem;
+  const std::string large = std::string(16 << 20, ' ') + R"({"save": "far too late"})";
   const struct {
     std::string contents;
-    const char* keptAs;
+    std::vector<std::string> keptAfter;
   } cases[] = {
-      {R"({"save": "cut sho)", ".damaged"},
-      {R"(["save", "a list"])", ".damaged.2"},
-      {std::string(5000, '['), ".damaged.3"},
-      {std::string(16 << 20, ' ') + R"({"save": "far too late"})", ".damaged.4"},
+      {R"({"save": "cut sho)", {".damaged"}},
+      {R"({"save": "cut sho)", {".damaged"}},
+      {R"(["save", "a list"])", {".damaged", ".damaged.2"}},
+      {std::string(5000, '['), {".damaged", ".damaged.2", ".damaged.3"}},
+      {large, {".damaged.2", ".damaged.3", ".damaged.4"}},
+      {large, {".damaged.2", ".damaged.3", ".damaged.4"}},
+      {R"(["save", "a list"])", {".damaged.2", ".damaged.3", ".damaged.4"}},
   };
+  std::map<std::string, std::string> kept;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.keptAfter.back());
     ASSERT_TRUE(engine::writeFile(path, c.contents));
     engine::Settings settings = reopened();
     EXPECT_FALSE(settings.contains("save"));
     EXPECT_TRUE(settings.canLoad());
     settings.setText("save", "fresh");
     EXPECT_TRUE(settings.flush());
+    kept.emplace(c.keptAfter.back(), c.contents);
+
+    std::vector<std::string> aside;
+    for (const fs::directory_entry& entry : fs::directory_iterator(engine::files().writableFolder())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("test.json.damaged", 0) == 0) aside.push_back(name.substr(std::strlen("test.json")));
+    }
+    std::sort(aside.begin(), aside.end());
+    EXPECT_EQ(aside, c.keptAfter);
+    // A mismatch would print megabytes.
+    for (const std::string& name : c.keptAfter)
+      EXPECT_TRUE(engine::readFile(path + name) == kept[name]) << name;
   }
-  // A mismatch would print megabytes.
-  for (const auto& c : cases) EXPECT_TRUE(engine::readFile(path + c.keptAs) == c.contents) << c.keptAs;
 }
 
 TEST_F(SettingsTest, EntriesThatAreNoTextsAreKeptUnusedAndTheOthersAreRead) {
