@@ -321,13 +321,31 @@ bool Kesto_SavaDataListener::SXAWRD_savaLsardndLocalData(int version, const std:
 
 // A local copy stored as an object rather than as a text is read only when it is a plain envelope.
 bool Kesto_SavaDataListener::SXAWRD_getLsardndLocalData() {
-  const engine::Settings& settings = engine::settings();
+  engine::Settings& settings = engine::settings();
   const std::string key = localKey();
   const std::optional<std::string> other = settings.contains(key) ? std::nullopt : settings.nonText(key);
+  if (!settings.contains(key) && !other) takeOverTheEarlierKey(key);
   m_cLocal = unpack(other.value_or(settings.text(key)), Source::Local);
   m_cLocal.storedAsText = !other;
   if (other && !isEnvelope(m_cLocal)) refuse(m_cLocal);
   return isEnvelope(m_cLocal);
+}
+
+// Builds before the player keys were kept apart from the file's own stored the save of a player whose key now
+// differs from their id under the id itself. Where the key holds nothing, a save record found there is moved
+// under the key in one write, so that it is under one of the two whatever happens. Anything else there, such
+// as another player's head picture, is left where it is.
+void Kesto_SavaDataListener::takeOverTheEarlierKey(const std::string& key) {
+  engine::Settings& settings = engine::settings();
+  const std::string earlier = Kesto_CommonInfo::earlierSettingsKeyOf(Kesto_CommonInfo::m_sUserId);
+  if (earlier.empty() || !settings.contains(earlier)) return;
+  const std::string stored = settings.text(earlier);
+  const Copy copy = unpack(stored, Source::Local);
+  if (copy.stored.empty() || copy.read == Soundness::NotARecord) return;
+  settings.setText(key, stored);
+  settings.remove(earlier);
+  if (settings.flush())
+    engine::logText("A saved game stored under \"" + earlier + "\" is moved to \"" + key + "\"");
 }
 
 // The anonymous player's copy stays where it is, so there is nothing of it to keep aside.

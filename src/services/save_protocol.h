@@ -98,6 +98,7 @@ class Kesto_SavaDataListener {
   enum class Kept { Now, Before, Failed };
 
   bool readCloudEnvelope(const std::string& stored);
+  void takeOverTheEarlierKey(const std::string& key);
   void judge(Copy& copy);
   void refuse(Copy& copy);
   void readPreviousLocalCopy();

@@ -412,4 +412,51 @@ TEST_F(Program, LeavesASavedGameRestoredWhileItRunsInPlace) {
   EXPECT_EQ(local["version"].asInt(), 80) << engine::writeJson(saved);
 }
 
+// A settings file as builds before the player keys were kept apart wrote it, with a player's save under their
+// id itself: it loads as it was stored, also beside an older cloud copy.
+TEST_F(Program, LoadsAnEarlierBuildsSaveUnderAnyPlayerId) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  const auto envelopeAt = [](int level, int version) {
+    Json::Value envelope;
+    envelope["data"] = R"({"m_nActiveStage":)" + std::to_string(level) + R"(,"m_nCurrentCoin":2500})";
+    envelope["version"] = version;
+    return engine::writeJson(envelope);
+  };
+  const struct {
+    const char* id;
+    const char* key;
+    std::string cloud;
+  } cases[] = {
+      {"ann~", "ann~~", envelopeAt(3, 40)},
+      {"bob_damaged2", "bob_damaged2~", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Json::Value settings;
+    settings[c.id] = envelopeAt(7, 57);
+    settings["LastLoginUser"] = c.id;
+    ASSERT_EQ(run("rm -rf data; mkdir data"), 0);
+    ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", engine::writeJson(settings)));
+    if (!c.cloud.empty()) {
+      ASSERT_TRUE(engine::writeFile(home.path() + "data/cloud_" + c.id + ".json", c.cloud));
+    }
+    const std::string play =
+        std::string("timeout 200 $game --user ") + c.id + " --data-dir data --time-url " + time.url() +
+        " & pid=$!; while kill -0 $pid 2>/dev/null; do xdotool key Escape; sleep 0.3; done; "
+        "wait $pid";
+    ASSERT_EQ(run(inWindow(play)), 0) << output;
+
+    const Json::Value saved =
+        engine::parseJson(engine::readFile(home.path() + "data/settings.json").value_or(""))
+            .value_or(Json::Value());
+    const Json::Value local = engine::parseJson(saved[c.key].asString()).value_or(Json::Value());
+    const Json::Value record = engine::parseJson(local["data"].asString()).value_or(Json::Value());
+    EXPECT_EQ(record["m_nActiveStage"], 7) << engine::writeJson(saved);
+    EXPECT_EQ(record["m_nCurrentCoin"], 2500) << engine::writeJson(saved);
+    EXPECT_FALSE(saved.isMember(c.id)) << "moved";
+  }
+}
+
 }  // namespace

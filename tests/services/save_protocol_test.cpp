@@ -352,6 +352,49 @@ TEST_F(SaveProtocol, ANewerRecordThatCannotBeKeptAsideIsNotSavedOver) {
   EXPECT_EQ(settings().textOnDisk("ann"), envelope("N", 81));
 }
 
+// Earlier builds stored the save of a player whose key now differs from their id under the id itself. Where
+// the player's key holds nothing, a save record there is moved to it; anything else is left alone.
+TEST_F(SaveProtocol, AnEarlierBuildsSaveUnderTheIdItselfIsMovedToThePlayersKey) {
+  const std::string l57 = envelope("L", 57), bare = R"({"coins":5})";
+  const struct {
+    const char* id;
+    std::string underKey, underId, cloud;
+    std::string applied;
+    bool moved;
+  } cases[] = {
+      {"ann~", "", l57, envelope("C", 40), "L", true},
+      {"bob_damaged2", "", bare, "", bare, true},
+      {"cat_headUrl", "", R"({"data":"L"})", "", "L", true},
+      {"dan_headPath", "", "/pictures/head_dan.png", "", "fresh", false},
+      {"LastLanguage", "", "de", "", "fresh", false},
+      {"eve~", envelope("K", 80), l57, "", "K", false},
+      {"fay~", "", "{cut", "", "fresh", false},
+  };
+  const std::string file = engine::files().writableFolder() + "settings.json";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string key = Vantor::Kesto_CommonInfo::settingsKeyOf(c.id);
+    Json::Value earlier;
+    if (!c.underKey.empty()) earlier[key] = c.underKey;
+    earlier[c.id] = c.underId;
+    ASSERT_TRUE(engine::writeFile(file, engine::writeJson(earlier)));
+    ASSERT_TRUE(openFolders(engine::files().assetFolder(), engine::files().writableFolder()));
+    playAs(c.id);
+    cloud = c.cloud;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.text, c.applied);
+    const Json::Value stored = engine::parseJson(engine::readFile(file).value_or("")).value_or(Json::Value());
+    if (c.moved) {
+      EXPECT_EQ(stored[key], c.underId) << "as it was stored";
+      EXPECT_FALSE(stored.isMember(c.id));
+    } else {
+      EXPECT_EQ(stored[c.id], c.underId) << "left alone";
+    }
+    EXPECT_TRUE(notebook.takeNotices().empty());
+  }
+}
+
 TEST_F(SaveProtocol, SavingGoesOnFromANegativeVersion) {
   const std::string unreadable = envelope(Notebook::kUnreadable, -14);
   const struct {
