@@ -460,3 +460,38 @@ TEST_F(Program, LoadsAnEarlierBuildsSaveUnderAnyPlayerId) {
 }
 
 }  // namespace
+
+// A data folder that cannot be made or used keeps the game from starting, and says so where a player started
+// from a menu sees it: in a box. The line on stderr names the folder and why.
+TEST_F(Program, ADataFolderItCannotUseIsToldOfInABox) {
+  const struct {
+    const char* why;
+    const char* game;
+    std::string complaint;
+  } cases[] = {
+      {"a file", "$game --data-dir file",
+       "given with --data-dir: file. It is a file, not a folder. Name a folder"},
+      {"under a file", "$game --data-dir file/data",
+       "given with --data-dir: file/data. It cannot be made, since file is a file, not a folder."},
+      {"from a mistyped variable", "XDG_DATA_HOME=$PWD/file/share $game",
+       "that XDG_DATA_HOME names: " + home.path() + "file/share/pelmora. It cannot be made, since " +
+           home.path() + "file is a file, not a folder. Mend XDG_DATA_HOME"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    // The only window is the box, and Return closes it.
+    const std::string game =
+        std::string("timeout 60 env ") + c.game + " 2>complaint & game=$!; for i in $(seq 300); do " +
+        "box=$(xwininfo -root -tree | grep -o \"0x[0-9a-f]* .Pelmora.\" | cut -d\" \" -f1); " +
+        "test -n \"$box\" && break; kill -0 $game 2>/dev/null || break; sleep 0.2; done; " +
+        "echo \"a box: $box\"; xdotool mousemove --window $box 10 10 sleep 0.1 key Return; " +
+        "wait $game; echo \"game: $?\"";
+    ASSERT_EQ(run("rm -rf file; echo kept >file; " + inWindow(game)), 0) << output;
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("a box: 0x"), HasSubstr("game: 1"))) << output;
+    const std::string complaint = engine::readFile(home.path() + "complaint").value_or("");
+    EXPECT_THAT(complaint, testing::StartsWith("pelmora: Pelmora cannot use the data folder "));
+    EXPECT_THAT(complaint, HasSubstr(c.complaint));
+    EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
+    EXPECT_EQ(engine::readFile(home.path() + "file"), "kept\n");
+  }
+}

@@ -20,11 +20,16 @@ fs::path folderFromEnvironment(const char* variable) {
   return value && fs::path(value).is_absolute() ? value : "";
 }
 
-std::string defaultDataFolder() {
-  if (const fs::path data = folderFromEnvironment("XDG_DATA_HOME"); !data.empty()) return data / "pelmora";
-  if (const fs::path home = folderFromEnvironment("HOME"); !home.empty())
-    return home / ".local/share/pelmora";
-  throw std::runtime_error("there is no home folder to save in; name a folder with --data-dir");
+void useDefaultDataFolder(Options& options) {
+  if (const fs::path data = folderFromEnvironment("XDG_DATA_HOME"); !data.empty()) {
+    options.dataFolder = data / "pelmora";
+    options.dataFolderFrom = "XDG_DATA_HOME";
+  } else if (const fs::path home = folderFromEnvironment("HOME"); !home.empty()) {
+    options.dataFolder = home / ".local/share/pelmora";
+    options.dataFolderFrom = "HOME";
+  } else {
+    throw std::runtime_error("there is no home folder to save in; name a folder with --data-dir");
+  }
 }
 
 // Beside the folder that holds the program.
@@ -65,7 +70,11 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 
   if (options.timeUrls.size() > kTimeSites) throw std::runtime_error("--time-url: give it at most twice");
   if (parser.count("--size")) options.windowSize = parseSize(size);
-  if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+  if (options.dataFolder.empty()) {
+    useDefaultDataFolder(options);
+  } else {
+    options.dataFolderFrom = "--data-dir";
+  }
   if (options.assetFolder.empty()) options.assetFolder = defaultAssetFolder();
   if (!fs::is_directory(options.assetFolder))
     throw std::runtime_error("there are no assets in " + options.assetFolder);

@@ -11,6 +11,7 @@ namespace desktop {
 struct Options {
   std::optional<engine::PixelSize> windowSize;  // none: as large as fits the screen
   std::string dataFolder;
+  std::string dataFolderFrom;  // what named it: "--data-dir", "XDG_DATA_HOME" or "HOME"
   std::string assetFolder;
   std::string userId;
   std::vector<std::string> timeUrls;  // the first site, then the fallback
