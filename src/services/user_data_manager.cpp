@@ -29,7 +29,8 @@ bool takeArrival(Progress& progress) {
 }
 
 void storeHeadPicture(const std::string& user, const std::string& url, const std::string& bytes) {
-  const std::string path = engine::files().writableFolder() + "head_" + engine::escapeFileName(user) + ".png";
+  const std::string path =
+      engine::files().writableFolder() + "head_" + Kesto_CommonInfo::fileNameOf(user) + ".png";
   if (!engine::writeFile(path, bytes)) {
     engine::logText("The head picture could not be written to " + path);
     return;

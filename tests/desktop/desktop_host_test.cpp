@@ -6,11 +6,13 @@
 #include "desktop/host/video_placeholder.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/io/settings.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/text/label.h"
 #include "services/advertise.h"
 #include "services/common_info.h"
 #include "services/fixture.h"
+#include "services/user_data_manager.h"
 
 namespace {
 
@@ -146,3 +148,27 @@ TEST_F(DesktopHostTest, ACloudCopyFarLargerThanASaveIsKeptAsideUnread) {
 }
 
 }  // namespace
+
+// An id far longer than a file name may be still has its cloud copy and its head picture on the disk.
+TEST_F(DesktopHostTest, AUserIdTooLongForAFileNameStillHasItsFiles) {
+  std::string id;
+  for (int letter = 0; letter < 90; ++letter) id += "語";
+  answerHttpWith([](const std::string&) {
+    engine::HttpResponse response;
+    response.status = 200;
+    response.body = "picture";
+    return response;
+  });
+  DesktopHost host({id, "en"});
+  startServices();
+  Notebook().SXAWRD_savaLsardndNetData(7, "kept");
+  Notebook notebook;
+  notebook.SXAWRD_loadLsardndData();
+  EXPECT_EQ(notebook.text, "kept");
+
+  Vantor::userDataManager().SXAWRD_addLsardndHeadUrl("http://pictures/ann");
+  step(3);
+  const std::string head = engine::settings().text(Vantor::Kesto_CommonInfo::settingsKeyOf(id) + "_headPath");
+  EXPECT_EQ(engine::readFile(head), "picture") << head;
+  EXPECT_EQ(std::filesystem::path(head).parent_path().string() + '/', engine::files().writableFolder());
+}

@@ -233,12 +233,12 @@ TEST_F(Program, StartsFromADoubtfulSaveAndKeepsADamagedOneAside) {
   }
 }
 
-// The level held by the save under "ann" in the settings file at the path.
-Json::Value savedRecord(const std::string& path) {
+// The record held by the save under the user's key in the settings file at the path.
+Json::Value savedRecord(const std::string& path, const std::string& user = "ann") {
   const Json::Value saved =
       engine::parseJson(engine::readFile(path).value_or("")).value_or(Json::Value(Json::objectValue));
   const Json::Value local =
-      engine::parseJson(engine::jsonMember(saved, "ann").asString()).value_or(Json::Value());
+      engine::parseJson(engine::jsonMember(saved, user).asString()).value_or(Json::Value());
   return engine::parseJson(engine::jsonMember(local, "data").asString()).value_or(Json::Value());
 }
 
@@ -494,4 +494,41 @@ TEST_F(Program, ADataFolderItCannotUseIsToldOfInABox) {
     EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
     EXPECT_EQ(engine::readFile(home.path() + "file"), "kept\n");
   }
+}
+
+// An id far longer than a file name may be: the game brings the player's cloud copy up to date at the load,
+// and reads it at the next start.
+TEST_F(Program, APlayerWithALongIdKeepsACloudCopy) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  std::string id;
+  for (int letter = 0; letter < 90; ++letter) id += "語";
+  const auto settingsAt = [&id](int level, int version) {
+    Json::Value envelope, settings;
+    envelope["data"] = R"({"m_nActiveStage":)" + std::to_string(level) + "}";
+    envelope["version"] = version;
+    settings[id] = engine::writeJson(envelope);
+    return settings;
+  };
+  const std::string data = home.path() + "data/";
+  std::string play = kPlayUntilQuit;
+  play.replace(play.find("ann"), 3, id);
+  ASSERT_EQ(run("mkdir data"), 0);
+  ASSERT_TRUE(engine::writeFile(data + "settings.json", engine::writeJson(settingsAt(7, 57))));
+  ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(play)), 0) << output;
+
+  std::vector<std::string> clouds;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    const std::string name = entry.path().filename();
+    if (name.rfind("cloud_", 0) == 0) clouds.push_back(name);
+  }
+  ASSERT_EQ(clouds.size(), 1u) << output;
+  const Json::Value saved =
+      engine::parseJson(engine::readFile(data + "settings.json").value_or("")).value_or(Json::Value());
+  EXPECT_EQ(engine::readFile(data + clouds[0]), saved[id].asString());
+
+  ASSERT_TRUE(engine::writeFile(data + clouds[0], settingsAt(12, 500)[id].asString()));
+  ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(play)), 0) << output;
+  EXPECT_EQ(savedRecord(data + "settings.json", id)["m_nActiveStage"], 12) << output;
 }

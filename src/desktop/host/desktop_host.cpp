@@ -12,6 +12,7 @@
 #include "engine/scene/stage.h"
 #include "services/android/ads_api.h"
 #include "services/android/host_classes.h"
+#include "services/common_info.h"
 #include "services/user_data_manager.h"
 
 namespace desktop {
@@ -100,7 +101,8 @@ std::string DesktopHost::cloudCopy() const {
 }
 
 std::string DesktopHost::cloudFile() const {
-  return engine::files().writableFolder() + "cloud_" + engine::escapeFileName(player_.userId) + ".json";
+  return engine::files().writableFolder() + "cloud_" + Vantor::Kesto_CommonInfo::fileNameOf(player_.userId) +
+         ".json";
 }
 
 void DesktopHost::logIn() const {
