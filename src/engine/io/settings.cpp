@@ -55,21 +55,44 @@ bool isWritableFolderOf(const std::string& path) {
   return file && ::access(std::filesystem::path(*file).parent_path().c_str(), W_OK) == 0;
 }
 
-bool holdsSettings(const FileRead& file) {
+// A settings file as one reading found it.
+struct SettingsFile {
+  std::optional<FileStamp> stamp;  // taken before the read, so that a replace during it shows as a change
+  FileRead::Outcome outcome = FileRead::Missing;
+  bool holdsSettings = false;  // read whole, and one JSON object
   std::map<std::string, std::string> values;
   Json::Value others;
-  return file.outcome == FileRead::Read && readValues(file.bytes, values, others);
+};
+
+// Every reading of a settings file, the one in place or a generation before, goes through here: past a
+// byte-order mark, and no further than a start reads.
+SettingsFile readSettingsFile(const std::string& path) {
+  SettingsFile file;
+  file.stamp = fileStamp(path);
+  const FileRead read = readRegularFile(path, kMostBytes);
+  file.outcome = read.outcome;
+  file.holdsSettings = read.outcome == FileRead::Read && readValues(read.bytes, file.values, file.others);
+  return file;
 }
 
 // The text under the key in a file read as open() reads it.
 std::optional<std::string> textIn(const std::string& path, const std::string& key) {
-  const FileRead file = readRegularFile(path, kMostBytes);
-  std::map<std::string, std::string> values;
-  Json::Value others;
-  if (file.outcome != FileRead::Read || !readValues(file.bytes, values, others)) return std::nullopt;
-  const auto found = values.find(key);
-  if (found == values.end()) return std::nullopt;
+  const SettingsFile file = readSettingsFile(path);
+  const auto found = file.values.find(key);
+  if (!file.holdsSettings || found == file.values.end()) return std::nullopt;
   return found->second;
+}
+
+// Whether the file in place may become the generation before: when it is as the settings last read or wrote
+// it, or when it holds settings now that something else has replaced it. `inPlace` is what this flush read
+// of it, if anything; only a file that changed again since is read once more.
+bool mayBeTheGenerationBefore(const std::string& path, const std::optional<FileStamp>& inStep,
+                              const std::optional<SettingsFile>& inPlace) {
+  const std::optional<FileStamp> stamp = fileStamp(path);
+  if (!stamp) return false;
+  if (stamp == inStep) return true;
+  if (inPlace && inPlace->stamp == stamp) return inPlace->holdsSettings;
+  return readSettingsFile(path).holdsSettings;
 }
 
 }  // namespace
@@ -78,9 +101,7 @@ void Settings::open(const std::string& path) {
   *this = Settings();
   path_ = path;
   canSave_ = isWritableFolderOf(path);
-  // Taken before the read, so that a replace during it shows as a change.
-  const std::optional<FileStamp> stamp = fileStamp(path);
-  const FileRead file = readRegularFile(path, kMostBytes);
+  SettingsFile file = readSettingsFile(path);
   switch (file.outcome) {
     case FileRead::Missing:
       return;
@@ -90,19 +111,19 @@ void Settings::open(const std::string& path) {
       logFormat("The settings in %s cannot be opened; nothing is saved while it is there", path.c_str());
       return;
     case FileRead::Read:
-      if (readValues(file.bytes, values_, others_)) {
+      if (file.holdsSettings) {
+        values_ = std::move(file.values);
+        others_ = std::move(file.others);
         for (const std::string& key : others_.getMemberNames()) {
           logFormat("The setting %s in %s is no text; it is kept, unused", key.c_str(), path.c_str());
         }
-        inStep_ = stamp;
+        inStep_ = file.stamp;
         return;
       }
       break;
     case FileRead::TooLarge:
       break;
   }
-  values_.clear();
-  others_ = Json::Value();
   unreadableFileInPlace_ = !moveAside(path);
   logFormat("The settings in %s cannot be read; %s", path.c_str(),
             unreadableFileInPlace_ ? "nothing is saved while it is there" : "the file was moved aside");
@@ -119,14 +140,14 @@ void Settings::readPreviousGeneration() {
   recovery_ = Recovery::StartedEmpty;
   const std::optional<std::string> previous = previousGeneration(path_);
   if (!previous) return;
-  const FileRead file = readRegularFile(*previous, kMostBytes);
-  if (file.outcome == FileRead::Read && readValues(file.bytes, values_, others_)) {
+  SettingsFile file = readSettingsFile(*previous);
+  if (file.holdsSettings) {
+    values_ = std::move(file.values);
+    others_ = std::move(file.others);
     recovery_ = Recovery::FromPreviousGeneration;
     logFormat("The settings were read from %s, the generation before", previous->c_str());
     return;
   }
-  values_.clear();
-  others_ = Json::Value();
   if (file.outcome == FileRead::Missing) return;
   // Damaged too, and kept for whoever mends it by hand; the next replace would take its name.
   if (file.outcome == FileRead::Read || file.outcome == FileRead::TooLarge)
@@ -195,7 +216,13 @@ bool Settings::flush() {
     logFormat("The settings are not written over %s, which could not be opened", path_.c_str());
     return false;
   }
-  if (!inStep_ || fileStamp(path_) != inStep_) takeOverWhatOthersStored();
+  // Read once, when something else has replaced the file since: for what it stored, and for whether the
+  // file it put in place may become the generation before.
+  std::optional<SettingsFile> inPlace;
+  if (!inStep_ || fileStamp(path_) != inStep_) {
+    inPlace = readSettingsFile(path_);
+    if (inPlace->holdsSettings) takeOverWhatOthersStored(inPlace->values);
+  }
   const std::string bytes = serialise(values_, others_);
   // The next start would set such a file aside, and everything in it with it.
   if (bytes.size() > kMostBytes) {
@@ -206,7 +233,7 @@ bool Settings::flush() {
   }
   if (unreadableFileInPlace_) unreadableFileInPlace_ = !moveAside(path_);
   canSave_ = !path_.empty() && !unreadableFileInPlace_;
-  if (canSave_) canSave_ = replaceFile(bytes);
+  if (canSave_) canSave_ = replaceFile(bytes, mayBeTheGenerationBefore(path_, inStep_, inPlace));
   if (!canSave_) {
     logFormat("The settings could not be written to %s", path_.c_str());
     return false;
@@ -219,23 +246,22 @@ bool Settings::flush() {
 }
 
 // A saved game put in place of the file while the game runs is not written over by what was read before it.
-void Settings::takeOverWhatOthersStored() {
-  const FileRead file = readRegularFile(path_, kMostBytes);
-  std::map<std::string, std::string> values;
-  Json::Value others;
-  if (file.outcome != FileRead::Read || !readValues(file.bytes, values, others)) return;
-  for (const auto& [key, value] : values) {
-    if (unwritten_.count(key) == 0) values_[key] = value;
+// A removal carries no progress, so an entry that something else stored anew under a removed key stays: one
+// that differs from what the file held there when these settings last read or wrote it.
+void Settings::takeOverWhatOthersStored(const std::map<std::string, std::string>& stored) {
+  for (const auto& [key, value] : stored) {
+    if (unwritten_.count(key) == 0) {
+      values_[key] = value;
+    } else if (!contains(key)) {
+      const auto before = onDiskBeforeChange_.find(key);
+      if (before == onDiskBeforeChange_.end() || before->second != value) values_[key] = value;
+    }
   }
 }
 
-// The file in place becomes the previous generation only when it holds settings: as these settings left it,
-// or as it reads now that something else has replaced it. Nothing there yet, or moved aside: the generation
-// before stays.
-bool Settings::replaceFile(const std::string& bytes) const {
-  const std::optional<FileStamp> stamp = fileStamp(path_);
-  const bool keepsGeneration =
-      stamp && (stamp == inStep_ || holdsSettings(readRegularFile(path_, kMostBytes)));
+// The file in place becomes the previous generation only when it may: nothing there yet, or moved aside, or
+// holding no settings, and the generation before stays.
+bool Settings::replaceFile(const std::string& bytes, bool keepsGeneration) const {
   if (!keepsGeneration) return writeFile(path_, bytes);
   bool keptPrevious = false;
   const bool written = writeFileKeepingPrevious(path_, bytes, kMostBytes, keptPrevious);

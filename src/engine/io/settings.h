@@ -29,12 +29,13 @@ class Settings {
   bool flag(const std::string& key, bool fallback = false) const;
   void setText(const std::string& key, const std::string& value);
   void setFlag(const std::string& key, bool value);
-  // Takes the entry away, a text or not, at the next flush.
+  // Takes the entry away, a text or not, at the next flush; see flush() for a text stored there anew since.
   void remove(const std::string& key);
 
   // False, with a line in the log, when the changes could not be written; they stay pending. Settings too
   // large for open() to read back are not written at all. When something else has replaced the file since,
-  // what it holds now under keys that these settings have not changed since their last write is kept.
+  // what it holds now under keys that these settings have not changed since their last write is kept, and so
+  // is a text that it stored anew under a key that these settings removed.
   bool flush();
   // False from a failed flush to the next one that succeeds, and from the start in a read-only folder.
   bool canSave() const { return canSave_; }
@@ -57,8 +58,8 @@ class Settings {
 
  private:
   void readPreviousGeneration();
-  bool replaceFile(const std::string& bytes) const;
-  void takeOverWhatOthersStored();
+  bool replaceFile(const std::string& bytes, bool keepsGeneration) const;
+  void takeOverWhatOthersStored(const std::map<std::string, std::string>& stored);
 
   std::string path_;
   std::map<std::string, std::string> values_;

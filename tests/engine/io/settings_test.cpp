@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "support/deadline.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
@@ -41,6 +42,11 @@ TEST_F(SettingsTest, AnyBytesSurviveARestart) {
   EXPECT_EQ(reopened().text(bytes), bytes);
   EXPECT_FALSE(reopened().flag("off", true));
   EXPECT_EQ(reopened().text("absent", "fallback"), "fallback");
+
+  settings.remove(bytes);
+  ASSERT_TRUE(settings.flush());
+  EXPECT_FALSE(reopened().contains(bytes));
+  EXPECT_FALSE(reopened().flag("off", true));
 }
 
 // The generation before goes too only once the new contents are on the disk: a start that finds the file in
@@ -168,6 +174,11 @@ TEST_F(SettingsTest, EntriesThatAreNoTextsAreKeptUnusedAndTheOthersAreRead) {
             "{\n\t\"coins\" : 5,\n\t\"more\" : \n\t[\n\t\t1,\n\t\t{\n\t\t\t\"a\" : null\n\t\t}\n\t],\n"
             "\t\"on\" : \"taken over\",\n\t\"save\" : \"new\"\n}\n");
   EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+
+  settings.remove("more");
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(reopened().nonText("more"), std::nullopt);
+  EXPECT_TRUE(reopened().nonText("coins").has_value());
 }
 
 TEST_F(SettingsTest, WhatCannotBeOpenedIsNeitherMovedNorWrittenOver) {
@@ -508,22 +519,45 @@ TEST_F(SettingsTest, WhatTheDiskHoldsIsReadPastAMarkAndFromMemoryWhileNothingEls
   EXPECT_EQ(settings.textOnDisk("added"), "later");
 }
 
-// Something else, such as a player restoring a saved game, replaced the file since it was read.
+// Something else, such as a player restoring a saved game, replaced the file since it was read. A removal
+// carries no progress, so it gives way to a text stored anew.
 TEST_F(SettingsTest, AWriteKeepsWhatWasStoredSinceUnderKeysThatTheseSettingsDidNotChange) {
+  enum class Change { None, Set, Remove, SetThenRemove };
+  const struct {
+    const char* key;
+    bool storedBefore;  // as "one", in the file that these settings wrote
+    Change change;      // a Set stores "two"
+    std::optional<std::string> restored;
+    std::optional<std::string> after;
+  } cases[] = {
+      {"unchanged", true, Change::None, "restored", "restored"},
+      {"changed", true, Change::Set, "restored", "two"},
+      {"new", false, Change::None, "restored", "restored"},
+      {"removed", true, Change::Remove, std::nullopt, std::nullopt},
+      {"removed, and restored as it was", true, Change::Remove, "one", std::nullopt},
+      {"removed, and stored anew", true, Change::Remove, "restored", "restored"},
+      {"set, then removed, and stored anew", true, Change::SetThenRemove, "restored", "restored"},
+  };
   engine::Settings settings = reopened();
-  settings.setText("unchanged", "one");
-  settings.setText("changed", "one");
+  Json::Value restored(Json::objectValue);
+  for (const auto& c : cases) {
+    if (c.storedBefore) settings.setText(c.key, "one");
+    if (c.restored) restored[c.key] = *c.restored;
+  }
   ASSERT_TRUE(settings.flush());
-  ASSERT_TRUE(
-      engine::writeFile(path, R"({"unchanged": "restored", "changed": "restored", "new": "restored"})"));
+  ASSERT_TRUE(engine::writeFile(path, engine::writeJson(restored)));
 
-  settings.setText("changed", "two");
+  for (const auto& c : cases) {
+    if (c.change == Change::Set || c.change == Change::SetThenRemove) settings.setText(c.key, "two");
+    if (c.change == Change::Remove || c.change == Change::SetThenRemove) settings.remove(c.key);
+  }
   ASSERT_TRUE(settings.flush());
   const engine::Settings next = reopened();
-  EXPECT_EQ(next.text("unchanged"), "restored");
-  EXPECT_EQ(next.text("changed"), "two");
-  EXPECT_EQ(next.text("new"), "restored");
-  EXPECT_EQ(settings.text("unchanged"), "restored");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(next.contains(c.key) ? std::optional(next.text(c.key)) : std::nullopt, c.after);
+    EXPECT_EQ(settings.contains(c.key) ? std::optional(settings.text(c.key)) : std::nullopt, c.after);
+  }
 }
 
 }  // namespace
