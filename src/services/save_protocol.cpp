@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/kept_files.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
 #include "services/common_info.h"
@@ -22,8 +24,8 @@ constexpr char kDataKey[] = "data";
 constexpr char kVersionKey[] = "version";
 constexpr const char* kLastUserKey = settings_keys::kLastLoginUser;
 constexpr int kVersionsPerCloudSave = 10;
-// Beyond this many kept copies of one player's saves, more are not kept, and not saved over either.
-constexpr int kMostKeptCopies = 1000;
+// The kept copies of one player's saves; a new one takes the place of the oldest.
+constexpr int kKeptCopiesPerPlayer = 5;
 // Given to a save from before the envelope existed, so that it beats a young cloud copy.
 constexpr int kBareRecordVersion = 100;
 
@@ -85,6 +87,15 @@ Copy written(int version, const std::string& text) {
 
 std::string localKey() { return Kesto_CommonInfo::settingsKeyOf(Kesto_CommonInfo::m_sUserId); }
 
+// The current player's kept copies: "kept_save_<player>_1.txt", "kept_save_<player>_2.txt" and so on, beside
+// the settings.
+engine::KeptFiles keptCopies() {
+  return engine::KeptFiles({engine::files().writableFolder() + "kept_save_" +
+                                Kesto_CommonInfo::fileNameOf(Kesto_CommonInfo::m_sUserId),
+                            "_", ".txt", true},
+                           kKeptCopiesPerPlayer);
+}
+
 }  // namespace
 
 void Kesto_SavaDataListener::SXAWRD_initLsardndSavaData() {
@@ -109,8 +120,8 @@ void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
   judge(m_cNet);
   readPreviousLocalCopy();
   const Adopted adopted = adopt();
-  keepAsideWhatIsWrittenOver(adopted.copy);
-  noteWhatTheLoadKept(adopted);
+  const bool allKept = keepAsideWhatIsWrittenOver(adopted.copy);
+  noteWhatTheLoadKept(adopted, allKept);
 
   // Counting on from an unreadable cloud copy lets the next saves outrank it.
   m_nCurrentVersion = std::max(m_cLocal.version, m_cNet.version);
@@ -191,21 +202,31 @@ bool Kesto_SavaDataListener::tryCopy(Copy& copy) {
 
 // Before anything is saved over a copy, it is kept aside unless it was taken in whole or is merely older.
 // The player hears only of copies that could not be read in whole; one whose version cannot be trusted,
-// or that was stored in another form, is kept without a word.
-void Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(const Copy* adopted) {
-  for (const Copy* copy : {&m_cLocal, &m_cNet}) {
+// or that was stored in another form, is kept without a word. False when one of them could not be kept.
+bool Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(const Copy* adopted) {
+  bool allKept = true;
+  const auto keep = [this, &allKept](Copy& copy, bool damaged, bool quietly) {
+    copy.toBeKept = damaged || quietly;
+    const Outcome outcome = keepAside(copy);
+    keptDamagedCopy_ |= outcome == Outcome::Kept && damaged;
+    allKept &= outcome != Outcome::Failed;
+  };
+  for (Copy* copy : {&m_cLocal, &m_cNet}) {
     const bool damaged = copy->read == Soundness::NotARecord || copy->read == Soundness::PartlyRead;
     const bool doubtfulVersion = !copy->numbered || copy->version < 0;
     const bool quietly =
         copy->read == Soundness::Whole && (!copy->storedAsText || (copy != adopted && doubtfulVersion));
-    if (damaged || quietly) keptDamagedCopy_ |= keepAside(copy->stored) == Kept::Now && damaged;
+    keep(*copy, damaged, quietly);
   }
   // The settings' generation before goes with their next replace, and with it what this one holds unread.
-  if (previous_.read == Soundness::PartlyRead) keptDamagedCopy_ |= keepAside(previous_.stored) == Kept::Now;
+  keep(previous_, previous_.read == Soundness::PartlyRead, false);
+  return allKept;
 }
 
-// A settings file that could not be read took the local copy with it, and was kept aside whole.
-void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted) {
+// A settings file that could not be read took the local copy with it, and was kept aside whole. Where a copy
+// could not be kept, the player has heard so, and hears nothing that says it was.
+void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted, bool allKept) {
+  if (!allKept) return;
   const bool lostWithTheFile = engine::settings().recovery() == engine::Settings::Recovery::StartedEmpty;
   if (!keptDamagedCopy_ && !lostWithTheFile && adopted.copy != &previous_) return;
   if (!adopted.copy) {
@@ -240,31 +261,28 @@ void Kesto_SavaDataListener::bringCopiesUpToDate(Adopted adopted) {
   }
 }
 
-// Kept copies are files of their own beside the settings, one for each distinct text and never written over:
-// "kept_save_<player>_1.txt", "kept_save_<player>_2.txt" and so on.
-Kesto_SavaDataListener::Kept Kesto_SavaDataListener::keepAside(const std::string& stored) {
-  if (stored.empty()) return Kept::Before;
-  const std::string stem = engine::files().writableFolder() + "kept_save_" +
-                           engine::escapeFileName(Kesto_CommonInfo::m_sUserId) + "_";
-  for (int number = 1; number <= kMostKeptCopies; ++number) {
-    const std::string path = stem + std::to_string(number) + ".txt";
-    const engine::FileRead file = engine::readRegularFile(path, stored.size());
-    if (file.outcome == engine::FileRead::Read && file.bytes == stored) return Kept::Before;
-    if (file.outcome != engine::FileRead::Missing) continue;
-    if (!engine::writeFile(path, stored)) break;
-    engine::logText("A saved game is kept in " + path + " before anything is saved over it");
-    return Kept::Now;
+// Keeps the copy's text aside, in a file of its own, when it is to be kept before anything is written over
+// it. A copy that cannot be kept stays to be kept, and the player hears of it once.
+engine::KeptFiles::Outcome Kesto_SavaDataListener::keepAside(Copy& copy) {
+  if (!copy.toBeKept || copy.stored.empty()) {
+    copy.toBeKept = false;
+    return Outcome::KeptBefore;
   }
-  engine::logText("A saved game could not be kept aside; what it holds is not saved over");
-  return Kept::Failed;
-}
-
-// Keeps the copy's text aside when it is to be kept before anything is written over it.
-Kesto_SavaDataListener::Kept Kesto_SavaDataListener::keepAside(Copy& copy) {
-  if (!copy.toBeKept) return Kept::Before;
-  const Kept kept = keepAside(copy.stored);
-  copy.toBeKept = kept == Kept::Failed;
-  return kept;
+  engine::KeptFiles kept = keptCopies();
+  const Outcome outcome = kept.keep(copy.stored);
+  if (outcome == Outcome::Failed) {
+    engine::logText("A saved game of " + Kesto_CommonInfo::m_sUserId + " could not be kept aside in " +
+                    engine::files().writableFolder() + "; it is not saved over until it has been kept");
+    if (!std::exchange(toldOfACopyNotKept_, true)) notices_.push_back(Notice::CopyNotKept);
+    return outcome;
+  }
+  copy.toBeKept = false;
+  if (outcome == Outcome::Kept) {
+    const std::vector<std::string> paths = kept.paths();
+    const std::string where = paths.empty() ? engine::files().writableFolder() : paths.back();
+    engine::logText("A saved game is kept in " + where + " before anything is saved over it");
+  }
+  return outcome;
 }
 
 void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
@@ -273,9 +291,9 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
   // A copy is kept aside before anything is written over it, and the saves go on above its version.
   const auto clearToWriteOver = [this, &raised](Copy& copy) {
     if (!copy.toBeKept) return true;
-    const Kept kept = keepAside(copy);
-    if (kept == Kept::Now && copy.newerAtASave) notices_.push_back(Notice::NewerCopyKept);
-    if (kept == Kept::Failed) return false;
+    const Outcome kept = keepAside(copy);
+    if (kept == Outcome::Kept && copy.newerAtASave) notices_.push_back(Notice::NewerCopyKept);
+    if (kept == Outcome::Failed) return false;
     raised = std::max<std::int64_t>(raised, std::int64_t{copy.version} + 1);
     return true;
   };
@@ -311,7 +329,7 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndJsonDataFromLua(std::string text)
 }
 
 bool Kesto_SavaDataListener::SXAWRD_savaLsardndLocalData(int version, const std::string& text) {
-  if (keepAside(m_cLocal) == Kept::Failed) return false;
+  if (keepAside(m_cLocal) == Outcome::Failed) return false;
   m_cLocal = written(version, text);
   engine::Settings& settings = engine::settings();
   settings.setText(localKey(), m_cLocal.stored);
@@ -357,7 +375,7 @@ void Kesto_SavaDataListener::SXAWRD_setLsardndLocalToDefault() {
 }
 
 bool Kesto_SavaDataListener::SXAWRD_savaLsardndNetData(int version, const std::string& text) {
-  if (Kesto_CommonInfo::isAnonymous() || keepAside(m_cNet) == Kept::Failed) return false;
+  if (Kesto_CommonInfo::isAnonymous() || keepAside(m_cNet) == Outcome::Failed) return false;
   m_cNet = written(version, text);
   return userDataManager().SXAWRD_savaLsardndData(m_cNet.stored, version);
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/kept_files.h"
+
 namespace Vantor {
 
 // Makes an object persistent. The object supplies its state as one text; this base numbers every
@@ -95,7 +97,7 @@ class Kesto_SavaDataListener {
     const Copy* copy = nullptr;
     bool overOlder = false;
   };
-  enum class Kept { Now, Before, Failed };
+  using Outcome = engine::KeptFiles::Outcome;
 
   bool readCloudEnvelope(const std::string& stored);
   void takeOverTheEarlierKey(const std::string& key);
@@ -106,15 +108,15 @@ class Kesto_SavaDataListener {
   bool ranksAbove(const Copy& copy, const Copy& other) const;
   Adopted adopt();
   bool tryCopy(Copy& copy);
-  void keepAsideWhatIsWrittenOver(const Copy* adopted);
-  void noteWhatTheLoadKept(Adopted adopted);
+  bool keepAsideWhatIsWrittenOver(const Copy* adopted);
+  void noteWhatTheLoadKept(Adopted adopted, bool allKept);
   void bringCopiesUpToDate(Adopted adopted);
   bool takeInANewerRecord(Copy& copy, const std::optional<std::string>& stored, bool bareIsARecord);
-  Kept keepAside(Copy& copy);
-  Kept keepAside(const std::string& stored);
+  Outcome keepAside(Copy& copy);
 
   Copy previous_;
   bool keptDamagedCopy_ = false;
+  bool toldOfACopyNotKept_ = false;
   std::vector<Notice> notices_;
 };
 

@@ -206,12 +206,13 @@ class ReadOnlyFolderAndALateHost : public ReadOnlyFolder {
   LateHost lateHost_{&host()};
 };
 
-// No copy of the damaged save can be kept in a folder that cannot be written, so none is claimed; the save
-// itself stays where it is, since nothing is saved over it.
+// No copy of the damaged save can be kept in a folder that cannot be written, so none is claimed, and the
+// player hears that it could not be; the save itself stays where it is, since nothing is saved over it.
 TEST_F(ReadOnlyFolderAndALateHost, ThePlayerIsToldOnceThatNothingCanBeSavedAndOfNoCopyKept) {
   ASSERT_FALSE(saveRecord().hasKeptDamagedCopy());
   leaveDialogs();
-  EXPECT_THAT(lateHost_.runWaitingSteps(), testing::ElementsAre(LateHost::alert("cannot_save")));
+  EXPECT_THAT(lateHost_.runWaitingSteps(),
+              testing::ElementsAre(LateHost::alert("save_not_kept"), LateHost::alert("cannot_save")));
   for (int frame = 0; frame < 10; ++frame) step();
   EXPECT_THAT(lateHost_.runWaitingSteps(), testing::IsEmpty());
 }

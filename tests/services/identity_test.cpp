@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "engine/io/files.h"
@@ -39,6 +40,33 @@ TEST(Identity, TakesOnlyMembersOfTheRightType) {
     EXPECT_THAT(std::tie(Info::m_sUserId, Info::m_sUserName, Info::m_bIsDebug, Info::m_bIsNetLogin),
                 testing::FieldsAre(s.id, s.name, s.debug, s.netLogin))
         << s.json;
+  }
+}
+
+// A player's files are named for their id: as it is where that is short, and bounded in length otherwise.
+TEST(Identity, EveryPlayerIdMakesAFileNameOfItsOwnThatTheDiskTakes) {
+  const auto times = [](const std::string& part, int count) {
+    std::string text;
+    for (int time = 0; time < count; ++time) text += part;
+    return text;
+  };
+  const std::pair<std::string, std::string> whole[] = {
+      {"ann", "ann"},
+      {"a/b%c\n", "a%2Fb%25c%0A"},
+      {times("x", 120), times("x", 120)},
+      {times("語", 40), times("語", 40)},
+  };
+  for (const auto& [id, name] : whole) EXPECT_EQ(Info::fileNameOf(id), name);
+
+  const std::string longIds[] = {times("x", 121),       times("語", 80),       times("語", 90),
+                                 times("語", 90) + "a", times("語", 90) + "b", times("/", 300),
+                                 times("%", 300)};
+  std::set<std::string> names;
+  for (const std::string& id : longIds) {
+    const std::string name = Info::fileNameOf(id);
+    EXPECT_LE(name.size() + std::string("kept_save__99.txt.new").size(), 255u) << id;
+    EXPECT_EQ(name.substr(0, 8), engine::escapeFileName(id).substr(0, 8)) << "begins as the id does";
+    EXPECT_TRUE(names.insert(name).second) << name;
   }
 }
 

@@ -330,26 +330,88 @@ TEST_F(SaveProtocol, ASaveKeepsAsideANewerRecordFoundInItsPlace) {
   }
 }
 
-TEST_F(SaveProtocol, ANewerRecordThatCannotBeKeptAsideIsNotSavedOver) {
-  const std::string l57 = envelope("L", 57), r80 = envelope("R", 80);
+// A copy that is to be kept aside before it is written over, and cannot be, is told of once and written over
+// by no later save until it has been kept.
+TEST_F(SaveProtocol, ACopyThatCannotBeKeptAsideIsToldOfAndNotSavedOverUntilItIs) {
+  const std::string l57 = envelope("L", 57), cut = R"({"data":"L","vers)";
+  const struct {
+    const char* why;
+    std::string local, cloud, placed;
+    bool inTheCloud;
+    std::string held;
+    std::vector<Notice> onceKept;
+  } cases[] = {
+      {"a local copy read in part",
+       envelope("partL", 80),
+       envelope("C", 57),
+       "",
+       false,
+       envelope("partL", 80),
+       {}},
+      {"a damaged cloud copy", l57, cut, "", true, cut, {}},
+      {"a newer record found at a save",
+       l57,
+       l57,
+       envelope("R", 80),
+       false,
+       envelope("R", 80),
+       {Notice::NewerCopyKept}},
+  };
   const std::string folder = engine::files().writableFolder();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    playAs(c.why);
+    settings().setText(c.why, c.local);
+    ASSERT_TRUE(settings().flush());
+    cloud = c.cloud;
+    const std::string draft = folder + "kept_save_" + c.why + "_1.txt.new";  // where the copy is drafted
+    ASSERT_TRUE(std::filesystem::create_directory(draft));
+    const auto held = [&] { return c.inTheCloud ? cloud : settings().textOnDisk(c.why).value_or(""); };
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    if (!c.placed.empty()) placeOnDisk(c.why, c.placed);
+    notebook.text = "N";
+    for (int save = 0; save < 10; ++save) notebook.SXAWRD_savaLsardndData();  // the cloud is due too
+    EXPECT_EQ(held(), c.held) << "not saved over";
+    EXPECT_EQ(notebook.takeNotices(), std::vector{Notice::CopyNotKept}) << "told once";
+    EXPECT_TRUE(keptCopies(folder, c.why).empty());
+
+    std::filesystem::remove(draft);
+    for (int save = 0; save < 10; ++save) notebook.SXAWRD_savaLsardndData();
+    EXPECT_EQ(keptCopies(folder, c.why), Texts{c.held});
+    EXPECT_THAT(held(), testing::StartsWith(R"({"data":"N")")) << "saved once kept";
+    EXPECT_EQ(notebook.takeNotices(), c.onceKept);
+  }
+}
+
+// However often a damaged copy comes back, the player's kept copies are a few, the newest kept, and one text
+// is kept once.
+TEST_F(SaveProtocol, ADamagedCopyThatComesBackAtEachStartLeavesAFewKeptCopies) {
   playAs("ann");
-  settings().setText("ann", l57);
-  ASSERT_TRUE(settings().flush());
+  settings().setText("ann", envelope("L", 57));
+  Texts damaged;
+  for (int start = 0; start < 12; ++start) {
+    cloud = envelope(Notebook::kUnreadable, 80 + std::min(start, 7));
+    if (damaged.empty() || damaged.back() != cloud) damaged.push_back(cloud);
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.text, "L");
+  }
+  ASSERT_EQ(damaged.size(), 8u);
+  EXPECT_EQ(keptCopies(engine::files().writableFolder(), "ann"), Texts(damaged.end() - 5, damaged.end()));
+}
+
+// A player id of any length keeps its copies aside like any other.
+TEST_F(SaveProtocol, AnyPlayerIdHasACopyReadInPartKeptAsideAndTold) {
+  std::string id;
+  for (int letter = 0; letter < 90; ++letter) id += "語";
+  playAs(id);
+  settings().setText(id, envelope("partL", 80));
+  cloud = envelope("C", 57);
   Notebook notebook;
   notebook.SXAWRD_loadLsardndData();
-  placeOnDisk("ann", r80);
-  notebook.text = "N";
-
-  std::filesystem::create_directory(folder + "kept_save_ann_1.txt.new");  // where the copy is drafted
-  notebook.SXAWRD_savaLsardndData();
-  EXPECT_EQ(settings().textOnDisk("ann"), r80);
-  EXPECT_TRUE(notebook.takeNotices().empty());
-
-  std::filesystem::remove(folder + "kept_save_ann_1.txt.new");
-  notebook.SXAWRD_savaLsardndData();
-  EXPECT_EQ(keptCopies(folder, "ann"), Texts{r80});
-  EXPECT_EQ(settings().textOnDisk("ann"), envelope("N", 81));
+  EXPECT_EQ(keptCopies(engine::files().writableFolder(), id), Texts{envelope("partL", 80)});
+  EXPECT_EQ(notebook.takeNotices(), std::vector{Notice::ReadInPartOverOlder});
 }
 
 // Earlier builds stored the save of a player whose key now differs from their id under the id itself. Where

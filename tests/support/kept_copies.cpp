@@ -4,14 +4,15 @@
 #include <optional>
 
 #include "engine/io/files.h"
+#include "engine/io/kept_files.h"
+#include "services/common_info.h"
 
 std::vector<std::string> keptCopies(const std::string& folder, const std::string& user) {
+  const engine::KeptFiles kept(
+      {folder + "kept_save_" + Vantor::Kesto_CommonInfo::fileNameOf(user), "_", ".txt", true}, 1);
   std::vector<std::string> copies;
-  const std::string stem = folder + "kept_save_" + engine::escapeFileName(user) + "_";
-  while (const std::optional<std::string> copy =
-             engine::readFile(stem + std::to_string(copies.size() + 1) + ".txt")) {
-    copies.push_back(*copy);
-  }
+  for (const std::string& path : kept.paths())
+    copies.push_back(engine::readFile(path).value_or("(unreadable)"));
   return copies;
 }
 

@@ -48,9 +48,15 @@ struct Start {
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 
-constexpr const char* kSaveNotices[] = {
-    "damaged_save", "damaged_save_over_older", "damaged_cloud_copy", "damaged_local_copy",
-    "nothing_read", "settings_from_previous",  "newer_save_kept"};
+constexpr const char* kSaveNotices[] = {"damaged_save",
+                                        "damaged_save_over_older",
+                                        "damaged_cloud_copy",
+                                        "damaged_local_copy",
+                                        "nothing_read",
+                                        "settings_from_previous",
+                                        "newer_save_kept",
+                                        "save_not_kept",
+                                        "save_missing_from_previous"};
 
 class SavedGame {
  protected:
@@ -249,6 +255,12 @@ const Json::Value kAnalyticsStarted = [] {
   entries["TENJIN_INIT"] = "true";
   return entries;
 }();
+// Some 90 letters of a script that takes three bytes a letter.
+const std::string kLongId = [] {
+  std::string id;
+  for (int letter = 0; letter < 90; ++letter) id += "語";
+  return id;
+}();
 const Json::Value kHeadOfAnn = [] {
   Json::Value entries;
   entries["ann_headPath"] = "/pictures/head_ann.png";
@@ -302,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"PlayerNamedAsTheAnalyticsKey", envelope(recordAt(7), 57), "", 7, 2500, "", nullptr,
               "TENJIN_INIT", "TENJIN_INIT~", kAnalyticsStarted},
         Start{"PlayerNamedAsAnotherPlayersHeadPicture", envelope(recordAt(7), 57), "", 7, 2500, "", nullptr,
-              "ann_headPath", "ann_headPath~", kHeadOfAnn}),
+              "ann_headPath", "ann_headPath~", kHeadOfAnn},
+        Start{"LongPlayerIdReadInPart", envelope(kLevelAsText, 57), "", 1, 2500, envelope(kLevelAsText, 57),
+              "damaged_save", kLongId, kLongId}),
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
