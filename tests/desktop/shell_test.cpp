@@ -532,3 +532,38 @@ TEST_F(Program, APlayerWithALongIdKeepsACloudCopy) {
   ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(play)), 0) << output;
   EXPECT_EQ(savedRecord(data + "settings.json", id)["m_nActiveStage"], 12) << output;
 }
+
+// A cloud copy far larger than a save, put back before every start as a file-sync tool would, is set aside
+// once, and the game plays on from its own save as with no cloud copy.
+TEST_F(Program, AHugeCloudCopyPutBackAtEveryStartIsSetAsideOnce) {
+  LoopbackHttpServer time([](const std::string&) {
+    return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
+  });
+  // It would be read, and win, were it not so large.
+  Json::Value envelope;
+  envelope["data"] = R"({"m_nActiveStage":30})";
+  envelope["version"] = 900;
+  std::string huge = engine::writeJson(envelope);
+  huge.resize(3 << 19, ' ');
+  ASSERT_EQ(run("mkdir data"), 0);
+  ASSERT_TRUE(engine::writeFile(home.path() + "huge.json", huge));
+  ASSERT_TRUE(engine::writeFile(home.path() + "data/settings.json", settingsOfAnn(7)));
+  const std::string starts = std::string("for start in $(seq 8); do cp huge.json data/cloud_ann.json; ") +
+                             kPlayUntilQuit + " || exit $?; done";
+  ASSERT_EQ(run("export clock=" + time.url() + "; " + inWindow(starts)), 0) << output;
+
+  std::vector<std::string> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(home.path() + "data")) {
+    const std::string name = entry.path().filename();
+    if (name.rfind("cloud_ann.json.", 0) == 0) aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u) << testing::PrintToString(aside);
+  EXPECT_EQ(engine::readFile(home.path() + "data/" + aside[0]), huge);
+  EXPECT_EQ(savedRecord(home.path() + "data/settings.json")["m_nActiveStage"], 7);
+  const std::string tooLarge = "cloud_ann.json is too large for a save, and the game plays on without it; ";
+  EXPECT_THAT(output, HasSubstr(tooLarge + "it is set aside as cloud_ann.json.damaged\n"));
+  const std::string again = tooLarge + "it is removed, since a copy set aside before holds the same bytes\n";
+  std::size_t told = 0;
+  for (std::size_t at = output.find(again); at != std::string::npos; at = output.find(again, at + 1)) ++told;
+  EXPECT_EQ(told, 7u) << output;
+}

@@ -1,5 +1,6 @@
 #include "desktop/host/desktop_host.h"
 
+#include <filesystem>
 #include <map>
 #include <string_view>
 
@@ -31,6 +32,35 @@ constexpr std::size_t kCloudMostBytes = 1 << 20;
 
 const std::string& textAt(const engine::HostCall& call, std::size_t index) {
   return std::get<std::string>(call.arguments.at(index));
+}
+
+// The file beside the path, named as one set aside from it, that is the file the stamp was taken of.
+std::string setAsideAs(const std::filesystem::path& path, const engine::FileStamp& stamp) {
+  const std::string start = path.filename().string() + ".damaged";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename();
+    const std::optional<engine::FileStamp> found = engine::fileStamp(entry.path());
+    if (name.rfind(start, 0) == 0 && found && found->device == stamp.device && found->inode == stamp.inode)
+      return name;
+  }
+  return {};
+}
+
+// Kept for whoever wants to look at it, once for the same bytes however often it comes back; the game plays
+// on as with no cloud copy.
+void setAside(const std::string& path) {
+  const std::optional<engine::FileStamp> stamp = engine::fileStamp(path);
+  // Of a link, its target is set aside, beside itself.
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(path, error);
+  const std::string what =
+      "The cloud copy " + path + " is too large for a save, and the game plays on without it";
+  if (!stamp || error || !engine::moveAside(path))
+    return engine::logText(what + "; it could not be set aside");
+  if (const std::string aside = setAsideAs(target, *stamp); !aside.empty())
+    return engine::logText(what + "; it is set aside as " + aside);
+  engine::logText(what + "; it is removed, since a copy set aside before holds the same bytes");
 }
 
 void showAlert(const engine::HostCall& call) {
@@ -91,12 +121,7 @@ std::string DesktopHost::identity() const {
 
 std::string DesktopHost::cloudCopy() const {
   engine::FileRead file = engine::readRegularFile(cloudFile(), kCloudMostBytes);
-  if (file.outcome == engine::FileRead::TooLarge) {
-    // Kept for whoever wants to look at it; the game plays on as with no cloud copy.
-    const bool moved = engine::moveAside(cloudFile());
-    engine::logText("The cloud copy " + cloudFile() + " is too large for a save; it is " +
-                    (moved ? "kept aside" : "left unread"));
-  }
+  if (file.outcome == engine::FileRead::TooLarge) setAside(cloudFile());
   return file.outcome == engine::FileRead::Read ? std::move(file.bytes) : std::string();
 }
 
