@@ -39,7 +39,7 @@ std::string setAsideAs(const std::filesystem::path& path, const engine::FileStam
   const std::string start = path.filename().string() + ".damaged";
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-    const std::string name = entry.path().filename();
+    std::string name = entry.path().filename();
     const std::optional<engine::FileStamp> found = engine::fileStamp(entry.path());
     if (name.rfind(start, 0) == 0 && found && found->device == stamp.device && found->inode == stamp.inode)
       return name;
