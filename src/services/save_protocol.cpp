@@ -162,11 +162,12 @@ void Kesto_SavaDataListener::readPreviousLocalCopy() {
 }
 
 // A readable copy goes before one that is not, one with a version number before one without, and the
-// higher version first. On a tie the cloud's goes first, and the previous local copy last.
+// higher version first. At one version a copy read in whole goes before one read in part; beyond that the
+// cloud's goes first, and the previous local copy last.
 bool Kesto_SavaDataListener::ranksAbove(const Copy& copy, const Copy& other) const {
   const auto rank = [this](const Copy& c) {
     const int onATie = &c == &m_cNet ? 2 : &c == &m_cLocal ? 1 : 0;
-    return std::make_tuple(readable(c), c.numbered, c.version, onATie);
+    return std::make_tuple(readable(c), c.numbered, c.version, c.read == Soundness::Whole, onATie);
   };
   return rank(copy) > rank(other);
 }
@@ -238,7 +239,8 @@ void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted, bool allKept) 
   } else if (adopted.copy == &m_cNet) {
     notices_.push_back(Notice::LocalCopyDamaged);
   } else {
-    notices_.push_back(Notice::FromPreviousLocal);
+    // A copy that is gone from a file that still reads, or with the file, left nothing damaged to keep.
+    notices_.push_back(m_cLocal.stored.empty() ? Notice::PreviousForMissing : Notice::FromPreviousLocal);
   }
 }
 

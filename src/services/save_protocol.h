@@ -40,7 +40,8 @@ class Kesto_SavaDataListener {
   // kept before.
   bool hasKeptDamagedCopy() const { return keptDamagedCopy_; }
 
-  // What the player is to hear of the saves. Each is told once the copy that it speaks of is on the disk.
+  // What the player is to hear of the saves, each once. One that speaks of a kept copy is told only once that
+  // copy is on the disk.
   enum class Notice {
     ReadInPart,           // the adopted copy was read in part; the rest is as a fresh record has it
     ReadInPartOverOlder,  // the same, with the rest taken from the older copy

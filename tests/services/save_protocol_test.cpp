@@ -158,6 +158,14 @@ TEST_F(SaveProtocol, TwoCopiesOneOfThemDamaged) {
        c57,
        {partL57},
        {Notice::LocalCopyDamaged}},
+      {"equal versions, cloud in part",
+       envelope("L", 57),
+       partC57,
+       {"L"},
+       envelope("L", 57),
+       partC57,
+       {partC57},
+       {Notice::CloudCopyDamaged}},
       {"neither readable",
        cut,
        "[1]",
@@ -247,6 +255,7 @@ TEST_F(SaveProtocol, TheLocalCopyOfTheGenerationBefore) {
        partL80,
        {Notice::ReadInPartOverOlder}},
       {"local whole, previous newer", l80, envelope("P", 90), "", {"L"}, l80, l80, {}},
+      {"local gone", "", p79, "", {"P"}, p79, p79, {Notice::PreviousForMissing}},
   };
   const std::string previous = engine::files().writableFolder() + "settings.json.previous";
   for (const auto& c : cases) {
@@ -266,7 +275,8 @@ TEST_F(SaveProtocol, TheLocalCopyOfTheGenerationBefore) {
     EXPECT_EQ(notebook.applied, c.applied);
     EXPECT_EQ(settings().text(c.why), c.localAfter);
     EXPECT_EQ(cloud, c.cloudAfter);
-    EXPECT_EQ(keptCopies(engine::files().writableFolder(), c.why), c.local == l80 ? Texts() : Texts{c.local});
+    const bool damaged = c.local != l80 && !c.local.empty();
+    EXPECT_EQ(keptCopies(engine::files().writableFolder(), c.why), damaged ? Texts{c.local} : Texts());
     EXPECT_EQ(notebook.takeNotices(), c.notices);
   }
 }

@@ -200,6 +200,17 @@ TEST_F(SaveFolder, ARecordRestoredWhileTheGameRunsIsKeptAsideBeforeTheNextSave) 
   EXPECT_EQ(noticeTold(), "newer_save_kept");
 }
 
+TEST_F(SaveFolder, ASettingsFileDeletedBesideTheGenerationBeforeGoesOnFromItAndSaysSo) {
+  Json::Value settings;
+  settings[kUser] = envelope(recordAt(7), 57);
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
+  ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
+  game_.load();
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 7);
+  EXPECT_EQ(noticeTold(), "save_missing_from_previous");
+  EXPECT_TRUE(keptCopies(folder(), kUser).empty());
+}
+
 TEST_F(SaveFolder, ASettingsFileThatCannotBeReadStartsAfreshAndSaysSo) {
   start(R"({"ann":"{\"data\":\"{}\",\"vers)");
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 1);
@@ -292,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"NewerCloudWithoutText", envelope(recordAt(7), 57), envelope("", 80), 7, 2500, "", nullptr},
         Start{"NewerLocalAnArrayOlderCloud", envelope("[7]", 80), envelope(recordAt(9), 40), 9, 2500,
               envelope("[7]", 80), "damaged_local_copy"},
+        Start{"CloudReadInPartAtTheSameVersion", envelope(recordAt(7), 57), envelope(kLevelAsText, 57), 7,
+              2500, envelope(kLevelAsText, 57), "damaged_cloud_copy"},
         Start{"NewerCloudReadInPart", envelope(recordAt(7), 57), envelope(kLevelAsText, 80), 7, 2500,
               envelope(kLevelAsText, 80), "damaged_save_over_older"},
         Start{"NewerLocalReadInPart", envelope(kLevelAsText, 80), envelope(recordAt(7), 57), 7, 2500,
@@ -340,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
         WithPrevious{{"LocalReadInPartOlderCloud", envelope(kLevelAsText, 80), envelope(recordAt(5), 50), 7,
                       2500, envelope(kLevelAsText, 80), "damaged_save_over_older"},
                      envelope(recordAt(7), 79)},
-        WithPrevious{{"LocalGone", "", "", 7, 2500, "", "settings_from_previous"}, envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalGone", "", "", 7, 2500, "", "save_missing_from_previous"},
+                     envelope(recordAt(7), 79)},
         WithPrevious{
             {"LocalGonePreviousReadInPart", "", "", 1, 2500, envelope(kLevelAsText, 79), "damaged_save"},
             envelope(kLevelAsText, 79)},
