@@ -69,7 +69,7 @@ std::string_view startOf(std::string_view name) {
 }  // namespace
 
 std::string Kesto_CommonInfo::fileNameOf(const std::string& userId) {
-  const std::string escaped = engine::escapeFileName(userId);
+  std::string escaped = engine::escapeFileName(userId);
   if (escaped.size() <= kMostWholeNameBytes) return escaped;
   return std::string(startOf(escaped)) + kDigestMark + hexDigestOf(userId);
 }
