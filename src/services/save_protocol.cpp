@@ -111,7 +111,11 @@ void Kesto_SavaDataListener::SXAWRD_initLsardndSavaData() {
 
   const bool neverPlayed = m_cNet.version <= 0 && m_cNet.data.empty() && m_cLocal.version <= 0 &&
                            m_cLocal.data.empty() && m_cLocal.read != Soundness::NotARecord;
-  if (neverPlayed && !Kesto_CommonInfo::isAnonymous()) SXAWRD_setLsardndLocalToDefault();
+  if (!neverPlayed || Kesto_CommonInfo::isAnonymous()) return;
+  // A player whose copy the settings' generation before holds has played here, and lost that copy with a
+  // damaged byte of its key or with the file: they go on from it, not from the anonymous player's.
+  readPreviousLocalCopy();
+  if (!readable(previous_)) SXAWRD_setLsardndLocalToDefault();
 }
 
 void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
@@ -146,10 +150,11 @@ void Kesto_SavaDataListener::refuse(Copy& copy) {
 
 // A local copy that cannot be read in whole, or that is gone from a file that still reads, has beside it the
 // one saved before it, in the settings file's last good generation, which then competes with the other two.
-// The game never removes a player's copy, so one that is gone was lost with a damaged byte of its key. It is
-// read from there, not kept aside: the next replace of the file takes its place only after the load has
-// written whatever it adopted.
+// The game never removes a player's copy, so one that is gone was lost with a damaged byte of its key or with
+// the file. Read in whole, it is not kept aside: the next replace of the file takes its place only after the
+// load has written whatever it adopted.
 void Kesto_SavaDataListener::readPreviousLocalCopy() {
+  if (!previous_.stored.empty()) return;  // read already
   const bool gone = m_cLocal.stored.empty() && m_cLocal.data.empty();
   const bool damaged = m_cLocal.read == Soundness::NotARecord || m_cLocal.read == Soundness::PartlyRead;
   if (!gone && (m_cLocal.stored.empty() || !damaged)) return;

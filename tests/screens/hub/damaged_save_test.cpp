@@ -272,6 +272,12 @@ const std::string kLongId = [] {
   for (int letter = 0; letter < 90; ++letter) id += "語";
   return id;
 }();
+// What was played here before anyone logged in.
+const Json::Value kAnonymousCopy = [] {
+  Json::Value entries;
+  entries["userdata"] = envelope(recordAt(3), 90);
+  return entries;
+}();
 const Json::Value kHeadOfAnn = [] {
   Json::Value entries;
   entries["ann_headPath"] = "/pictures/head_ann.png";
@@ -358,6 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
         WithPrevious{
             {"LocalGonePreviousReadInPart", "", "", 1, 2500, envelope(kLevelAsText, 79), "damaged_save"},
             envelope(kLevelAsText, 79)},
+        WithPrevious{{"LocalGoneBesideTheAnonymousCopy", "", "", 7, 2500, "", "save_missing_from_previous",
+                      kUser, kUser, kAnonymousCopy},
+                     envelope(recordAt(7), 79)},
         WithPrevious{{"LocalGoneNewerCloud", "", envelope(recordAt(9), 81), 9, 2500, "", nullptr},
                      envelope(recordAt(7), 79)},
         WithPrevious{{"LocalWholePreviousNewer", envelope(recordAt(7), 80), "", 7, 2500, "", nullptr},
