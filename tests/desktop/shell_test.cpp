@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "desktop/shell/box_text.h"
 #include "desktop/shell/desktop_platform.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -105,6 +106,21 @@ TEST(DesktopShell, TurnsMouseFingersKeysAndMinimisingIntoWhatTheGameKnows) {
   EXPECT_EQ(
       witness.seen,
       "began 10,380; moved 30,360; ended 10,380; key 6; key 58; began 100,300; cancelled; away; back; ");
+}
+
+TEST(DesktopShell, BreaksTheLinesOfABoxThatWouldRunOffTheScreen) {
+  const struct {
+    const char* why;
+    const char* text;
+    const char* box;
+  } cases[] = {
+      {"lines that fit", "a folder:\n/home/ann.", "a folder:\n/home/ann."},
+      {"at a space", "It cannot be made, since", "It cannot\nbe made,\nsince"},
+      {"after a slash", "/home/ann/games/pelmora.", "/home/ann/\ngames/\npelmora."},
+      {"where it is full", "abcdefghijklm", "abcdefghij\nklm"},
+      {"never inside a character", "語語語語語語語語語語語", "語語語語語語語語語語\n語"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(desktop::wrapForABox(c.text, 10), c.box) << c.why;
 }
 
 // Runs shell commands in a throw-away home folder, without a sound device; "$game" is the program.
@@ -464,9 +480,12 @@ TEST_F(Program, LoadsAnEarlierBuildsSaveUnderAnyPlayerId) {
 // A data folder that cannot be made or used keeps the game from starting, and says so where a player started
 // from a menu sees it: in a box. The line on stderr names the folder and why.
 TEST_F(Program, ADataFolderItCannotUseIsToldOfInABox) {
+  std::string longFolder;
+  for (int part = 0; part < 6; ++part)
+    longFolder += "a_folder_with_a_rather_long_name_" + std::to_string(part) + '/';
   const struct {
     const char* why;
-    const char* game;
+    std::string game;
     std::string complaint;
   } cases[] = {
       {"a file", "$game --data-dir file",
@@ -476,18 +495,24 @@ TEST_F(Program, ADataFolderItCannotUseIsToldOfInABox) {
       {"from a mistyped variable", "XDG_DATA_HOME=$PWD/file/share $game",
        "that XDG_DATA_HOME names: " + home.path() + "file/share/pelmora. It cannot be made, since " +
            home.path() + "file is a file, not a folder. Mend XDG_DATA_HOME"},
+      {"a long folder", "$game --data-dir $PWD/file/" + longFolder,
+       "given with --data-dir: " + home.path() + "file/" + longFolder + ". It cannot be made"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     // The only window is the box, and Return closes it.
     const std::string game =
-        std::string("timeout 60 env ") + c.game + " 2>complaint & game=$!; for i in $(seq 300); do " +
+        "timeout 60 env " + c.game + " 2>complaint & game=$!; for i in $(seq 300); do " +
         "box=$(xwininfo -root -tree | grep -o \"0x[0-9a-f]* .Pelmora.\" | cut -d\" \" -f1); " +
         "test -n \"$box\" && break; kill -0 $game 2>/dev/null || break; sleep 0.2; done; " +
-        "echo \"a box: $box\"; xdotool mousemove --window $box 10 10 sleep 0.1 key Return; " +
-        "wait $game; echo \"game: $?\"";
+        "echo \"a box: $box\"; xwininfo -id $box | grep Width; " +
+        "xdotool mousemove --window $box 10 10 sleep 0.1 key Return; " + "wait $game; echo \"game: $?\"";
     ASSERT_EQ(run("rm -rf file; echo kept >file; " + inWindow(game)), 0) << output;
     EXPECT_THAT(output, testing::AllOf(HasSubstr("a box: 0x"), HasSubstr("game: 1"))) << output;
+    // Within the screen, which is 640 wide.
+    const std::size_t width = output.find("Width: ");
+    ASSERT_NE(width, std::string::npos) << output;
+    EXPECT_LE(std::stoi(output.substr(width + 7)), 640) << output;
     const std::string complaint = engine::readFile(home.path() + "complaint").value_or("");
     EXPECT_THAT(complaint, testing::StartsWith("pelmora: Pelmora cannot use the data folder "));
     EXPECT_THAT(complaint, HasSubstr(c.complaint));

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "desktop/shell/box_text.h"
 #include "desktop/shell/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
@@ -70,9 +71,10 @@ void DesktopPlatform::drawNextFrame() {
 }
 
 void DesktopPlatform::showMessageBox(const std::string& title, const std::string& text) {
-  if (window_) return window_->showError(title, text);
+  const std::string wrapped = wrapForABox(text);
+  if (window_) return window_->showError(title, wrapped);
   // Before the window, as when the game cannot start: a box of its own, where there is a display.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr);
 }
 
 engine::AudioOutput& DesktopPlatform::audioOutput() { return mixer_ ? *mixer_ : Platform::audioOutput(); }
