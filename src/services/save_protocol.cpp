@@ -229,18 +229,24 @@ bool Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(const Copy* adopted) {
   return allKept;
 }
 
-// A settings file that could not be read took the local copy with it, and was kept aside whole. Where a copy
-// could not be kept, the player has heard so, and hears nothing that says it was.
+// A settings file that could not be read took the local copy with it, and was kept aside whole; one that was
+// gone left the local copy in its generation before, which the settings read in its place. Where a copy could
+// not be kept, the player has heard so, and hears nothing that says it was.
 void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted, bool allKept) {
   if (!allKept) return;
-  const bool lostWithTheFile = engine::settings().recovery() == engine::Settings::Recovery::StartedEmpty;
-  if (!keptDamagedCopy_ && !lostWithTheFile && adopted.copy != &previous_) return;
+  using Recovery = engine::Settings::Recovery;
+  const Recovery recovery = engine::settings().recovery();
+  const bool lostWithTheFile = recovery == Recovery::StartedEmpty;
+  const bool localForAMissingFile =
+      recovery == Recovery::FromPreviousForMissing && adopted.copy == &m_cLocal && !m_cLocal.stored.empty();
+  if (!keptDamagedCopy_ && !lostWithTheFile && adopted.copy != &previous_ && !localForAMissingFile) return;
   if (!adopted.copy) {
     notices_.push_back(Notice::NothingRead);
   } else if (adopted.copy->read == Soundness::PartlyRead) {
     notices_.push_back(adopted.overOlder ? Notice::ReadInPartOverOlder : Notice::ReadInPart);
   } else if (adopted.copy == &m_cLocal) {
-    notices_.push_back(Notice::CloudCopyDamaged);
+    if (keptDamagedCopy_) notices_.push_back(Notice::CloudCopyDamaged);
+    if (localForAMissingFile) notices_.push_back(Notice::PreviousForMissing);
   } else if (adopted.copy == &m_cNet) {
     notices_.push_back(Notice::LocalCopyDamaged);
   } else {

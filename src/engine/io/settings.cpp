@@ -104,6 +104,13 @@ void Settings::open(const std::string& path) {
   SettingsFile file = readSettingsFile(path);
   switch (file.outcome) {
     case FileRead::Missing:
+      // The game only ever replaces the file, so one gone from beside its generation before was taken away by
+      // hand or by a tool that syncs files. That generation holds every player's last save, and is written in
+      // place at once, so that the next replace does not take it away.
+      if (readPreviousGeneration(Recovery::FromPreviousForMissing)) {
+        changed_ = true;
+        std::ignore = flush();
+      }
       return;
     case FileRead::NotAFile:
     case FileRead::Refused:
@@ -127,33 +134,34 @@ void Settings::open(const std::string& path) {
   unreadableFileInPlace_ = !moveAside(path);
   logFormat("The settings in %s cannot be read; %s", path.c_str(),
             unreadableFileInPlace_ ? "nothing is saved while it is there" : "the file was moved aside");
-  readPreviousGeneration();
+  recovery_ = Recovery::StartedEmpty;
   // Until they are written, a game that ends without a save leaves no file in place, and the next start
   // would begin afresh beside the very generation that it read.
-  if (recovery_ == Recovery::FromPreviousGeneration && !unreadableFileInPlace_) {
+  if (readPreviousGeneration(Recovery::FromPreviousGeneration) && !unreadableFileInPlace_) {
     changed_ = true;
     std::ignore = flush();
   }
 }
 
-void Settings::readPreviousGeneration() {
-  recovery_ = Recovery::StartedEmpty;
+bool Settings::readPreviousGeneration(Recovery recovery) {
   const std::optional<std::string> previous = previousGeneration(path_);
-  if (!previous) return;
+  if (!previous) return false;
   SettingsFile file = readSettingsFile(*previous);
   if (file.holdsSettings) {
     values_ = std::move(file.values);
     others_ = std::move(file.others);
-    recovery_ = Recovery::FromPreviousGeneration;
+    recovery_ = recovery;
     logFormat("The settings were read from %s, the generation before", previous->c_str());
-    return;
+    return true;
   }
-  if (file.outcome == FileRead::Missing) return;
+  // Beside a file that is gone, one that holds no settings is left as it is, and the settings start empty.
+  if (file.outcome == FileRead::Missing || recovery == Recovery::FromPreviousForMissing) return false;
   // Damaged too, and kept for whoever mends it by hand; the next replace would take its name.
   if (file.outcome == FileRead::Read || file.outcome == FileRead::TooLarge)
     std::ignore = moveAside(*previous);
   logFormat("The generation before, %s, holds no settings either; the settings start empty",
             previous->c_str());
+  return false;
 }
 
 std::string Settings::text(const std::string& key, const std::string& fallback) const {

@@ -18,7 +18,8 @@ class Settings {
   // Reads the file, past a UTF-8 byte-order mark. An entry that is not a text is kept in the file but not
   // offered. A file that does not hold settings (broken, or too large for any) is moved aside, and its last
   // good generation, which every replace keeps beside it, is read in its place and written there at once;
-  // when that holds no settings either, the settings start empty. One that cannot be opened (no permission, a
+  // when that holds no settings either, the settings start empty. So is the generation of a file that is
+  // gone, when it holds settings. One that cannot be opened (no permission, a
   // pipe, a device) is left as it is: the settings start empty, and nothing is saved over it.
   void open(const std::string& path);
 
@@ -43,8 +44,9 @@ class Settings {
   bool canLoad() const { return canLoad_; }
 
   // What open() made of a file that held no settings: it was moved aside, and either the last good
-  // generation of the file was read in its place or the settings started empty.
-  enum class Recovery { None, FromPreviousGeneration, StartedEmpty };
+  // generation of the file was read in its place or the settings started empty. Or of a file that was gone:
+  // its last good generation was read in its place.
+  enum class Recovery { None, FromPreviousGeneration, FromPreviousForMissing, StartedEmpty };
   Recovery recovery() const { return recovery_; }
 
   // The text stored under the key in the file as it is on the disk now, which something else may have
@@ -57,7 +59,8 @@ class Settings {
   std::optional<std::string> textInPreviousGeneration(const std::string& key) const;
 
  private:
-  void readPreviousGeneration();
+  // Reads the last good generation in place of the file, and answers whether it held settings.
+  bool readPreviousGeneration(Recovery recovery);
   bool replaceFile(const std::string& bytes, bool keepsGeneration) const;
   void takeOverWhatOthersStored(const std::map<std::string, std::string>& stored);
 

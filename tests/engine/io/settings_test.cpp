@@ -386,6 +386,30 @@ TEST_F(SettingsTest, AFileThatHoldsNoSettingsGivesWayToTheGenerationBefore) {
   }
 }
 
+// A file taken away beside its generation before, as by hand or by a tool that syncs files, gives way to that
+// generation, and nothing of it is lost at the replaces that follow.
+TEST_F(SettingsTest, AFileGoneBesideTheGenerationBeforeGivesWayToIt) {
+  using Recovery = engine::Settings::Recovery;
+  const std::string previous = path + ".previous";
+  ASSERT_TRUE(engine::writeFile(previous, R"({"save": "second", "other player": "kept"})"));
+  engine::Settings settings = reopened();
+  EXPECT_EQ(settings.text("save"), "second");
+  EXPECT_EQ(settings.recovery(), Recovery::FromPreviousForMissing);
+  for (const char* save : {"third", "fourth"}) {
+    settings.setText("save", save);
+    ASSERT_TRUE(settings.flush());
+  }
+  EXPECT_EQ(reopened().text("other player"), "kept");
+  EXPECT_EQ(reopened().recovery(), Recovery::None);
+
+  std::filesystem::remove(path);
+  const std::string damaged = R"({"save": "thi)";
+  ASSERT_TRUE(engine::writeFile(previous, damaged));
+  EXPECT_EQ(reopened().text("save", "none"), "none");
+  EXPECT_EQ(reopened().recovery(), Recovery::None);
+  EXPECT_EQ(engine::readFile(previous), damaged);
+}
+
 TEST_F(SettingsTest, EveryReplaceKeepsTheGenerationBeforeUnlessItHoldsNoSettings) {
   namespace fs = std::filesystem;
   const auto previousSave = [this] {

@@ -200,15 +200,23 @@ TEST_F(SaveFolder, ARecordRestoredWhileTheGameRunsIsKeptAsideBeforeTheNextSave) 
   EXPECT_EQ(noticeTold(), "newer_save_kept");
 }
 
+// The other players' saves in it outlive the saves that follow.
 TEST_F(SaveFolder, ASettingsFileDeletedBesideTheGenerationBeforeGoesOnFromItAndSaysSo) {
   Json::Value settings;
   settings[kUser] = envelope(recordAt(7), 57);
+  settings["bob"] = envelope(recordAt(12), 90);
+  settings["userdata"] = envelope(recordAt(3), 40);
   ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
   ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
   game_.load();
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 7);
   EXPECT_EQ(noticeTold(), "save_missing_from_previous");
   EXPECT_TRUE(keptCopies(folder(), kUser).empty());
+
+  saveRecord().SXAWRD_savaLsardndData();
+  saveRecord().SXAWRD_savaLsardndData();
+  EXPECT_EQ(storedRecord("bob")["m_nActiveStage"], 12);
+  EXPECT_EQ(storedRecord("userdata")["m_nActiveStage"], 3);
 }
 
 TEST_F(SaveFolder, ASettingsFileThatCannotBeReadStartsAfreshAndSaysSo) {
