@@ -172,3 +172,38 @@ TEST_F(DesktopHostTest, AUserIdTooLongForAFileNameStillHasItsFiles) {
   EXPECT_EQ(engine::readFile(head), "picture") << head;
   EXPECT_EQ(std::filesystem::path(head).parent_path().string() + '/', engine::files().writableFolder());
 }
+
+// An earlier build named the cloud copy of an id of up to some 240 bytes after the whole id. Such a copy is
+// read, and moved to the name of today, unless a copy stands under that name already.
+TEST_F(DesktopHostTest, ACloudCopyUnderTheNameOfAnEarlierBuildIsReadAndMoved) {
+  std::string id;
+  for (int letter = 0; letter < 50; ++letter) id += "語";
+  const std::string folder = engine::files().writableFolder();
+  const std::string earlier = folder + "cloud_" + id + ".json";
+  const std::string now = folder + "cloud_" + Vantor::Kesto_CommonInfo::fileNameOf(id) + ".json";
+  ASSERT_NE(earlier, now);
+  const struct {
+    const char* why;
+    bool copyUnderTheNewName;
+    std::string read;
+    bool earlierLeft;
+  } cases[] = {
+      {"only the earlier name", false, "earlier", false},
+      {"both names", true, "new", true},
+  };
+  DesktopHost host({id, "en"});
+  startServices();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove(now);
+    ASSERT_TRUE(engine::writeFile(earlier, R"({"data":"earlier","version":7})"));
+    if (c.copyUnderTheNewName) {
+      ASSERT_TRUE(engine::writeFile(now, R"({"data":"new","version":7})"));
+    }
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.text, c.read);
+    EXPECT_EQ(std::filesystem::exists(earlier), c.earlierLeft);
+    EXPECT_TRUE(std::filesystem::exists(now));
+  }
+}

@@ -1,5 +1,6 @@
 #include "desktop/host/desktop_host.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -120,6 +121,7 @@ std::string DesktopHost::identity() const {
 }
 
 std::string DesktopHost::cloudCopy() const {
+  takeOverTheEarlierCloudFile();
   engine::FileRead file = engine::readRegularFile(cloudFile(), kCloudMostBytes);
   if (file.outcome == engine::FileRead::TooLarge) setAside(cloudFile());
   return file.outcome == engine::FileRead::Read ? std::move(file.bytes) : std::string();
@@ -128,6 +130,25 @@ std::string DesktopHost::cloudCopy() const {
 std::string DesktopHost::cloudFile() const {
   return engine::files().writableFolder() + "cloud_" + Vantor::Kesto_CommonInfo::fileNameOf(player_.userId) +
          ".json";
+}
+
+// Builds before a long id's file name was shortened named the cloud copy after the whole escaped id, which
+// the disk took up to some 240 bytes. Where nothing stands under the new name, a copy under the old one is
+// moved there.
+void DesktopHost::takeOverTheEarlierCloudFile() const {
+  const std::string earlier =
+      engine::files().writableFolder() + "cloud_" + engine::escapeFileName(player_.userId) + ".json";
+  const std::string now = cloudFile();
+  std::error_code error;
+  if (earlier == now ||
+      std::filesystem::symlink_status(now, error).type() != std::filesystem::file_type::not_found ||
+      !engine::fileStamp(earlier))
+    return;
+  if (std::rename(earlier.c_str(), now.c_str()) == 0) {
+    engine::logText("The cloud copy " + earlier + " is moved to " + now);
+  } else {
+    engine::logText("The cloud copy " + earlier + " could not be moved to " + now + "; it is left unread");
+  }
 }
 
 void DesktopHost::logIn() const {

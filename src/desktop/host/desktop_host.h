@@ -34,6 +34,7 @@ class DesktopHost : public engine::Host {
 
   std::string identity() const;
   std::string cloudFile() const;
+  void takeOverTheEarlierCloudFile() const;
   // The cloud copy's text; empty when there is none, or it is far too large to be one, when it is set aside.
   std::string cloudCopy() const;
   void logIn() const;
