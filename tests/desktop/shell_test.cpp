@@ -475,8 +475,6 @@ TEST_F(Program, LoadsAnEarlierBuildsSaveUnderAnyPlayerId) {
   }
 }
 
-}  // namespace
-
 // A data folder that cannot be made or used keeps the game from starting, and says so where a player started
 // from a menu sees it: in a box. The line on stderr names the folder and why.
 TEST_F(Program, ADataFolderItCannotUseIsToldOfInABox) {
@@ -592,3 +590,5 @@ TEST_F(Program, AHugeCloudCopyPutBackAtEveryStartIsSetAsideOnce) {
   for (std::size_t at = output.find(again); at != std::string::npos; at = output.find(again, at + 1)) ++told;
   EXPECT_EQ(told, 7u) << output;
 }
+
+}  // namespace
