@@ -115,7 +115,7 @@ void Kesto_SavaDataListener::SXAWRD_initLsardndSavaData() {
   // A player whose copy the settings' generation before holds has played here, and lost that copy with a
   // damaged byte of its key or with the file: they go on from it, not from the anonymous player's.
   readPreviousLocalCopy();
-  if (!readable(previous_)) SXAWRD_setLsardndLocalToDefault();
+  if (previous_.stored.empty()) SXAWRD_setLsardndLocalToDefault();
 }
 
 void Kesto_SavaDataListener::SXAWRD_loadLsardndData() {
@@ -158,10 +158,16 @@ void Kesto_SavaDataListener::readPreviousLocalCopy() {
   const bool gone = m_cLocal.stored.empty() && m_cLocal.data.empty();
   const bool damaged = m_cLocal.read == Soundness::NotARecord || m_cLocal.read == Soundness::PartlyRead;
   if (!gone && (m_cLocal.stored.empty() || !damaged)) return;
-  const std::optional<std::string> stored = engine::settings().textInPreviousGeneration(localKey());
+  const engine::Settings& settings = engine::settings();
+  std::optional<std::string> stored = settings.textInPreviousGeneration(localKey());
+  // Where an earlier build stored it under the id itself, only a record there is the player's.
+  const std::string earlier = Kesto_CommonInfo::earlierSettingsKeyOf(Kesto_CommonInfo::m_sUserId);
+  const bool underTheEarlierKey = !stored && !earlier.empty();
+  if (underTheEarlierKey) stored = settings.textInPreviousGeneration(earlier);
   if (!stored || *stored == m_cLocal.stored) return;
   Copy copy = unpack(*stored, Source::Local);
-  if (copy.stored.empty() || copy.read == Soundness::NotARecord) return;
+  if (copy.stored.empty() || (underTheEarlierKey && copy.read == Soundness::NotARecord)) return;
+  // One that is no record is never adopted, but kept aside, since the next replace takes it away.
   previous_ = std::move(copy);
   judge(previous_);
 }
@@ -225,7 +231,7 @@ bool Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(const Copy* adopted) {
     keep(*copy, damaged, quietly);
   }
   // The settings' generation before goes with their next replace, and with it what this one holds unread.
-  keep(previous_, previous_.read == Soundness::PartlyRead, false);
+  keep(previous_, previous_.read == Soundness::PartlyRead || previous_.read == Soundness::NotARecord, false);
   return allKept;
 }
 

@@ -12,7 +12,8 @@ namespace Vantor {
 
 // Makes an object persistent. The object supplies its state as one text; this base numbers every
 // save, keeps a local copy in the stored settings and a cloud copy with the host, and adopts the
-// newer of the two at start-up. Both are envelopes: {"data":text,"version":n}.
+// newest readable copy at start-up: the local one, the cloud one, or where the local one is gone or
+// damaged, the local one of the settings' generation before. All are envelopes: {"data":text,"version":n}.
 class Kesto_SavaDataListener {
  public:
   virtual ~Kesto_SavaDataListener() = default;

@@ -204,6 +204,7 @@ TEST_F(SaveProtocol, TheLocalCopyOfTheGenerationBefore) {
     Texts applied;
     std::string localAfter, cloudAfter;
     std::vector<Notice> notices;
+    Texts previousKept = {};  // the next replace of the settings takes the generation before away
   } cases[] = {
       {"local unreadable", cut, p79, "", {"P"}, p79, p79, {Notice::FromPreviousLocal}},
       {"local unreadable, previous too",
@@ -213,7 +214,8 @@ TEST_F(SaveProtocol, TheLocalCopyOfTheGenerationBefore) {
        {""},
        envelope("fresh", 1),
        "",
-       {Notice::NothingRead}},
+       {Notice::NothingRead},
+       {envelope(Notebook::kUnreadable, 79)}},
       {"local unreadable, no generation before",
        cut,
        "",
@@ -256,6 +258,24 @@ TEST_F(SaveProtocol, TheLocalCopyOfTheGenerationBefore) {
        {Notice::ReadInPartOverOlder}},
       {"local whole, previous newer", l80, envelope("P", 90), "", {"L"}, l80, l80, {}},
       {"local gone", "", p79, "", {"P"}, p79, p79, {Notice::PreviousForMissing}},
+      {"local gone, previous no record",
+       "",
+       cut,
+       "",
+       {""},
+       envelope("fresh", 1),
+       "",
+       {Notice::NothingRead},
+       {cut}},
+      {"local gone, previous no record, cloud whole",
+       "",
+       cut,
+       c50,
+       {"C"},
+       c50,
+       c50,
+       {Notice::LocalCopyDamaged},
+       {cut}},
   };
   const std::string previous = engine::files().writableFolder() + "settings.json.previous";
   for (const auto& c : cases) {
@@ -276,8 +296,39 @@ TEST_F(SaveProtocol, TheLocalCopyOfTheGenerationBefore) {
     EXPECT_EQ(settings().text(c.why), c.localAfter);
     EXPECT_EQ(cloud, c.cloudAfter);
     const bool damaged = c.local != l80 && !c.local.empty();
-    EXPECT_EQ(keptCopies(engine::files().writableFolder(), c.why), damaged ? Texts{c.local} : Texts());
+    Texts kept = damaged ? Texts{c.local} : Texts();
+    kept.insert(kept.end(), c.previousKept.begin(), c.previousKept.end());
+    EXPECT_EQ(keptCopies(engine::files().writableFolder(), c.why), kept);
     EXPECT_EQ(notebook.takeNotices(), c.notices);
+  }
+}
+
+// An earlier build stored the save of a player whose key now differs from their id under the id itself, in
+// the generation before as in the file. A record found there is theirs; anything else is another entry's.
+TEST_F(SaveProtocol, TheGenerationBeforeIsReadUnderTheKeyOfAnEarlierBuild) {
+  const std::string p79 = envelope("P", 79);
+  const struct {
+    const char* id;
+    std::string underTheId;
+    Texts applied;
+    std::vector<Notice> notices;
+  } cases[] = {
+      {"ann~", p79, {"P"}, {Notice::PreviousForMissing}},
+      {"bob_headPath", "/pictures/head_bob.png", {""}, {}},
+  };
+  const std::string previous = engine::files().writableFolder() + "settings.json.previous";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    playAs(c.id);
+    cloud.clear();
+    Json::Value generation;
+    generation[c.id] = c.underTheId;
+    ASSERT_TRUE(engine::writeFile(previous, engine::writeJson(generation)));
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    EXPECT_EQ(notebook.applied, c.applied);
+    EXPECT_EQ(notebook.takeNotices(), c.notices);
+    EXPECT_TRUE(keptCopies(engine::files().writableFolder(), c.id).empty());
   }
 }
 

@@ -108,13 +108,13 @@ class SavedGame {
     return told;
   }
 
-  // Starts on the copies, then saves once.
-  void startsAndSaves(const Start& start);
+  // Starts on the copies, then saves once. What the generation before held may be kept too.
+  void startsAndSaves(const Start& start, const std::string& keptFromBefore = {});
 
   playtest::Driver game_;
 };
 
-void SavedGame::startsAndSaves(const Start& start) {
+void SavedGame::startsAndSaves(const Start& start, const std::string& keptFromBefore) {
   Json::Value settings = start.otherEntries;
   if (start.local != "") settings[start.key] = start.local;
   ASSERT_TRUE(engine::writeFile(folder() + "settings.json", engine::writeJson(settings)));
@@ -126,8 +126,10 @@ void SavedGame::startsAndSaves(const Start& start) {
   game_.load();
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), start.level);
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndCurrentCoin(), start.coins);
-  const std::vector<std::string> kept =
-      start.keptAside.empty() ? std::vector<std::string>() : std::vector{start.keptAside};
+  std::vector<std::string> kept;
+  for (const std::string& text : {start.keptAside, keptFromBefore}) {
+    if (!text.empty()) kept.push_back(text);
+  }
   EXPECT_EQ(keptCopies(folder(), start.user), kept) << "on the disk before anything is saved over it";
   EXPECT_EQ(noticeTold(), start.notice ? start.notice : "");
 
@@ -154,6 +156,7 @@ TEST_P(DamagedSave, StartsFromAReadableCopyAndKeepsTheDamagedOneAside) { startsA
 struct WithPrevious {
   Start start;
   std::string previous;
+  bool previousKept = false;  // as no record, since the next replace of the settings takes it away
 };
 
 void PrintTo(const WithPrevious& row, std::ostream* out) { *out << row.start.name; }
@@ -167,7 +170,7 @@ TEST_P(PreviousGeneration, ADamagedLocalCopyGivesWayToTheOneSavedBeforeIt) {
   Json::Value previous;
   previous[kUser] = GetParam().previous;
   ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(previous)));
-  startsAndSaves(GetParam().start);
+  startsAndSaves(GetParam().start, GetParam().previousKept ? GetParam().previous : std::string());
 }
 
 class SaveFolder : public SavedGame, public testing::Test {
@@ -354,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
                      envelope(recordAt(7), 79)},
         WithPrevious{{"LocalAndPreviousCutShort", envelope(kCutShort, 80), "", 1, 10000,
                       envelope(kCutShort, 80), "nothing_read"},
-                     envelope(kCutShort, 79)},
+                     envelope(kCutShort, 79),
+                     true},
         WithPrevious{{"LocalReadInPart", envelope(kLevelAsText, 80), "", 7, 2500, envelope(kLevelAsText, 80),
                       "damaged_save_over_older"},
                      envelope(recordAt(7), 79)},
@@ -375,6 +379,10 @@ INSTANTIATE_TEST_SUITE_P(
         WithPrevious{{"LocalGoneBesideTheAnonymousCopy", "", "", 7, 2500, "", "save_missing_from_previous",
                       kUser, kUser, kAnonymousCopy},
                      envelope(recordAt(7), 79)},
+        WithPrevious{{"LocalGoneBesideTheAnonymousCopyPreviousCutShort", "", "", 1, 10000, "", "nothing_read",
+                      kUser, kUser, kAnonymousCopy},
+                     envelope(kCutShort, 79),
+                     true},
         WithPrevious{{"LocalGoneNewerCloud", "", envelope(recordAt(9), 81), 9, 2500, "", nullptr},
                      envelope(recordAt(7), 79)},
         WithPrevious{{"LocalWholePreviousNewer", envelope(recordAt(7), 80), "", 7, 2500, "", nullptr},
