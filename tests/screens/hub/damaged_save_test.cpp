@@ -222,6 +222,20 @@ TEST_F(SaveFolder, ASettingsFileDeletedBesideTheGenerationBeforeGoesOnFromItAndS
   EXPECT_EQ(storedRecord("userdata")["m_nActiveStage"], 3);
 }
 
+// What the generation before held is older than a cloud copy saved since, which the game goes on from.
+TEST_F(SaveFolder, ASettingsFileDeletedBesideTheGenerationBeforeGivesWayToANewerCloudCopy) {
+  Json::Value settings;
+  settings[kUser] = envelope(recordAt(7), 57);
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
+  ASSERT_TRUE(engine::writeFile(folder() + "cloud_" + kUser + ".json", envelope(recordAt(9), 81)));
+  ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
+  game_.load();
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 9);
+  EXPECT_EQ(noticeTold(), "");
+  EXPECT_EQ(storedRecord(kUser)["m_nActiveStage"], 9);
+  EXPECT_TRUE(keptCopies(folder(), kUser).empty());
+}
+
 TEST_F(SaveFolder, ASettingsFileThatCannotBeReadStartsAfreshAndSaysSo) {
   start(R"({"ann":"{\"data\":\"{}\",\"vers)");
   EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 1);
