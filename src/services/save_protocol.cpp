@@ -235,30 +235,38 @@ bool Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(const Copy* adopted) {
   return allKept;
 }
 
-// A settings file that could not be read took the local copy with it, and was kept aside whole; one that was
-// gone left the local copy in its generation before, which the settings read in its place. Where a copy could
-// not be kept, the player has heard so, and hears nothing that says it was.
+// A settings file that could not be read was kept aside whole; the local copy went with it, or came from its
+// generation before, which the settings read in its place. One that was gone left the local copy in that
+// generation too. Where a copy could not be kept, the player has heard so, and hears nothing that says it
+// was.
 void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted, bool allKept) {
-  if (!allKept) return;
   using Recovery = engine::Settings::Recovery;
   const Recovery recovery = engine::settings().recovery();
+  // Of the damaged file itself, which was kept whatever became of the copies in it.
+  if (recovery == Recovery::FromPreviousGeneration)
+    tell(adopted.copy == &m_cNet ? Notice::LocalCopyDamaged : Notice::FromPreviousLocal);
+  if (!allKept) return;
   const bool lostWithTheFile = recovery == Recovery::StartedEmpty;
   const bool localForAMissingFile =
       recovery == Recovery::FromPreviousForMissing && adopted.copy == &m_cLocal && !m_cLocal.stored.empty();
   if (!keptDamagedCopy_ && !lostWithTheFile && adopted.copy != &previous_ && !localForAMissingFile) return;
   if (!adopted.copy) {
-    notices_.push_back(Notice::NothingRead);
+    tell(Notice::NothingRead);
   } else if (adopted.copy->read == Soundness::PartlyRead) {
-    notices_.push_back(adopted.overOlder ? Notice::ReadInPartOverOlder : Notice::ReadInPart);
+    tell(adopted.overOlder ? Notice::ReadInPartOverOlder : Notice::ReadInPart);
   } else if (adopted.copy == &m_cLocal) {
-    if (keptDamagedCopy_) notices_.push_back(Notice::CloudCopyDamaged);
-    if (localForAMissingFile) notices_.push_back(Notice::PreviousForMissing);
+    if (keptDamagedCopy_) tell(Notice::CloudCopyDamaged);
+    if (localForAMissingFile) tell(Notice::PreviousForMissing);
   } else if (adopted.copy == &m_cNet) {
-    notices_.push_back(Notice::LocalCopyDamaged);
+    tell(Notice::LocalCopyDamaged);
   } else {
     // A copy that is gone from a file that still reads, or with the file, left nothing damaged to keep.
-    notices_.push_back(m_cLocal.stored.empty() ? Notice::PreviousForMissing : Notice::FromPreviousLocal);
+    tell(m_cLocal.stored.empty() ? Notice::PreviousForMissing : Notice::FromPreviousLocal);
   }
+}
+
+void Kesto_SavaDataListener::tell(Notice notice) {
+  if (std::find(notices_.begin(), notices_.end(), notice) == notices_.end()) notices_.push_back(notice);
 }
 
 // A copy read in whole is written where the other copy is older. What was read only in part is written
@@ -329,13 +337,16 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
 }
 
 // Takes in, as the copy, a record that someone else stored in its place since this game read or wrote it
-// there, at a higher version than the copy's. It is to be kept aside before anything is written over it.
+// there: at a higher version than the copy's, or at the same version with another save text, as another
+// device that went on from the same save leaves it. It is to be kept aside before anything is written over
+// it.
 bool Kesto_SavaDataListener::takeInANewerRecord(Copy& copy, const std::optional<std::string>& stored,
                                                 bool bareIsARecord) {
   if (!stored || *stored == copy.stored) return false;
   Copy found = unpack(*stored, bareIsARecord ? Source::Local : Source::Cloud);
-  if (found.stored.empty() || found.read == Soundness::NotARecord || found.version <= copy.version)
-    return false;
+  const bool another =
+      found.version > copy.version || (found.version == copy.version && found.data != copy.data);
+  if (found.stored.empty() || found.read == Soundness::NotARecord || !another) return false;
   found.toBeKept = true;
   found.newerAtASave = true;
   copy = std::move(found);

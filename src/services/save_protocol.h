@@ -51,7 +51,7 @@ class Kesto_SavaDataListener {
     NothingRead,          // no copy could be read, and the game starts afresh
     FromPreviousLocal,    // the local copy could not be read; the one saved just before it was
     PreviousForMissing,   // the local copy was gone; the one saved just before it was read
-    NewerCopyKept,        // a save found a record of a higher version where it was to write
+    NewerCopyKept,        // a save found a record it had not written, at a version as high or higher
     CopyNotKept,          // a copy that was to be kept aside could not be; it is not saved over until it is
   };
   // The notices that came about since the last call, oldest first.
@@ -112,6 +112,8 @@ class Kesto_SavaDataListener {
   bool tryCopy(Copy& copy);
   bool keepAsideWhatIsWrittenOver(const Copy* adopted);
   void noteWhatTheLoadKept(Adopted adopted, bool allKept);
+  // Adds the notice unless it waits to be told already.
+  void tell(Notice notice);
   void bringCopiesUpToDate(Adopted adopted);
   bool takeInANewerRecord(Copy& copy, const std::optional<std::string>& stored, bool bareIsARecord);
   Outcome keepAside(Copy& copy);

@@ -49,10 +49,6 @@ void warnIfUnableToSave() {
 }
 
 void warnIfSaveWasDamaged() {
-  static bool hasToldOfTheFile = false;
-  const bool fromPrevious =
-      engine::settings().recovery() == engine::Settings::Recovery::FromPreviousGeneration;
-  if (fromPrevious && !std::exchange(hasToldOfTheFile, true)) tell("settings_from_previous");
   for (const Notice notice : saveRecord().takeNotices()) tell(textOf(notice));
 }
 

@@ -251,6 +251,17 @@ TEST_F(SaveFolder, ADamagedSettingsFileGoesBackToTheGenerationBeforeAndSaysSo) {
   EXPECT_EQ(noticeTold(), "settings_from_previous");
 }
 
+// The damaged file was kept aside whole, whichever copy the game goes on from.
+TEST_F(SaveFolder, ADamagedSettingsFileGivesWayToANewerCloudCopyAndSaysSo) {
+  Json::Value settings;
+  settings[kUser] = envelope(recordAt(7), 57);
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
+  ASSERT_TRUE(engine::writeFile(folder() + "cloud_" + kUser + ".json", envelope(recordAt(9), 81)));
+  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 9);
+  EXPECT_EQ(noticeTold(), "damaged_local_copy");
+}
+
 const std::string kCutShort = R"({"m_nActiveStage":9,"m_nCur)";
 const std::string kLevelAsText = R"({"m_nActiveStage":"9","m_nCurrentCoin":2500})";
 // A stored scene set is never read back, so nothing of this one is lost.
