@@ -154,10 +154,10 @@ void Kesto_SavaDataListener::refuse(Copy& copy) {
 // the file. Read in whole, it is not kept aside: the next replace of the file takes its place only after the
 // load has written whatever it adopted.
 void Kesto_SavaDataListener::readPreviousLocalCopy() {
-  if (!previous_.stored.empty()) return;  // read already
   const bool gone = m_cLocal.stored.empty() && m_cLocal.data.empty();
   const bool damaged = m_cLocal.read == Soundness::NotARecord || m_cLocal.read == Soundness::PartlyRead;
-  if (!gone && (m_cLocal.stored.empty() || !damaged)) return;
+  if (previousRead_ || (!gone && (m_cLocal.stored.empty() || !damaged))) return;
+  previousRead_ = true;
   const engine::Settings& settings = engine::settings();
   std::optional<std::string> stored = settings.textInPreviousGeneration(localKey());
   // Where an earlier build stored it under the id itself, only a record there is the player's.

@@ -24,7 +24,8 @@ class Kesto_SavaDataListener {
   // Saves the state as a later version: locally at once, to the cloud every tenth version.
   void SXAWRD_savaLsardndData(int versions = 1);
 
-  // Settles who the player is and reads both of their copies.
+  // Settles who the player is and reads their local and cloud copies; for a player who seems never to have
+  // played, also their copy in the settings' generation before.
   virtual void SXAWRD_initLsardndSavaData();
 
   virtual std::string SXAWRD_getLsardndJsonData() = 0;
@@ -119,6 +120,7 @@ class Kesto_SavaDataListener {
   Outcome keepAside(Copy& copy);
 
   Copy previous_;
+  bool previousRead_ = false;  // the generation before is read once, even where it holds nothing
   bool keptDamagedCopy_ = false;
   bool toldOfACopyNotKept_ = false;
   std::vector<Notice> notices_;
