@@ -140,6 +140,21 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
   ASSERT_EQ(kept.keep("two"), Outcome::Kept);
   const Listing before = {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}};
   const std::string path = folder + "moved";
+  // A file to move in, beside kept files in a folder that only the privileged may change.
+  const auto inAFolderThatCannotBeWritten = [&](const char* text) {
+    return [&, text] {
+      ASSERT_TRUE(engine::writeFile(path, text));
+      fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    };
+  };
+  const auto keepFileUnprivileged = [&] {
+    Outcome outcome = Outcome::Kept;
+    runWithoutPrivileges([&] { outcome = kept.keepFile(path); });
+    return outcome;
+  };
+  const auto letFolderBeWritten = [&] {
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  };
   const struct {
     const char* why;
     std::function<void()> arrange;
@@ -155,28 +170,10 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
        [] {}, std::nullopt},
       {"a folder at the draft's name", [&] { fs::create_directory(folder + "kept_3.txt.new"); },
        [&] { return kept.keep("three"); }, [&] { fs::remove(folder + "kept_3.txt.new"); }, std::nullopt},
-      {"a folder that cannot be written",
-       [&] {
-         ASSERT_TRUE(engine::writeFile(path, "three"));
-         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-       },
-       [&] {
-         Outcome outcome = Outcome::Kept;
-         runWithoutPrivileges([&] { outcome = kept.keepFile(path); });
-         return outcome;
-       },
-       [&] { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); }, "three"},
-      {"a duplicate that cannot be removed",
-       [&] {
-         ASSERT_TRUE(engine::writeFile(path, "two"));
-         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-       },
-       [&] {
-         Outcome outcome = Outcome::Kept;
-         runWithoutPrivileges([&] { outcome = kept.keepFile(path); });
-         return outcome;
-       },
-       [&] { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); }, "two"},
+      {"a folder that cannot be written", inAFolderThatCannotBeWritten("three"), keepFileUnprivileged,
+       letFolderBeWritten, "three"},
+      {"a duplicate that cannot be removed", inAFolderThatCannotBeWritten("two"), keepFileUnprivileged,
+       letFolderBeWritten, "two"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
