@@ -319,7 +319,7 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
   const auto clearToWriteOver = [this, &raised](Copy& copy) {
     if (!copy.toBeKept) return true;
     const Outcome kept = keepAside(copy);
-    if (kept == Outcome::Kept && copy.newerAtASave) notices_.push_back(Notice::NewerCopyKept);
+    if (kept == Outcome::Kept && copy.newerAtASave) tell(Notice::NewerCopyKept);
     if (kept == Outcome::Failed) return false;
     raised = std::max<std::int64_t>(raised, std::int64_t{copy.version} + 1);
     return true;

@@ -383,6 +383,13 @@ TEST_F(SaveProtocol, ASaveKeepsAsideANewerRecordFoundInItsPlace) {
        envelope("N", 81),
        {r80}},
       {"a newer cloud record, before it is due", "", r80, 9, envelope("N", 66), r80, {}},
+      {"newer records in both places at one save",
+       r80,
+       envelope("C", 85),
+       10,
+       envelope("N", 95),
+       envelope("N", 86),
+       {r80, envelope("C", 85)}},
   };
   const std::string folder = engine::files().writableFolder();
   for (const auto& c : cases) {
