@@ -339,13 +339,14 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
 // Takes in, as the copy, a record that someone else stored in its place since this game read or wrote it
 // there: at a higher version than the copy's, or at the same version with another save text, as another
 // device that went on from the same save leaves it. It is to be kept aside before anything is written over
-// it.
+// it. At the highest version every save of this game is stored at that version too, so there a text that a
+// failed write left behind tells nothing of another device.
 bool Kesto_SavaDataListener::takeInANewerRecord(Copy& copy, const std::optional<std::string>& stored,
                                                 bool bareIsARecord) {
   if (!stored || *stored == copy.stored) return false;
   Copy found = unpack(*stored, bareIsARecord ? Source::Local : Source::Cloud);
-  const bool another =
-      found.version > copy.version || (found.version == copy.version && found.data != copy.data);
+  const bool another = found.version > copy.version ||
+                       (found.version == copy.version && copy.version < INT_MAX && found.data != copy.data);
   if (found.stored.empty() || found.read == Soundness::NotARecord || !another) return false;
   found.toBeKept = true;
   found.newerAtASave = true;

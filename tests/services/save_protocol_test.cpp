@@ -641,6 +641,33 @@ TEST_F(SaveProtocol, SavingGoesOnAtTheHighestVersion) {
   EXPECT_EQ(settings().text("userdata"), envelope("new", INT_MAX));
 }
 
+// At the highest version every save is stored at that version, so a text of the game's own found there, left
+// by a write that failed, is no record of another device's.
+TEST_F(SaveProtocol, AtTheHighestVersionAFailedWriteLeavesNoNewerRecord) {
+  for (const bool inTheCloud : {false, true}) {
+    SCOPED_TRACE(inTheCloud ? "the cloud" : "the local copy");
+    const std::string user = inTheCloud ? "cloud" : "local";
+    playAs(user);
+    settings().setText(user, envelope("old", INT_MAX));
+    ASSERT_TRUE(settings().flush());
+    cloud = envelope("old", INT_MAX);
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    if (inTheCloud) host.handle("savaNetData", [](const engine::HostCall&) { return engine::HostValue(); });
+    notebook.text = "new";
+    {
+      std::optional<FullDisk> full;
+      if (!inTheCloud) full.emplace();
+      notebook.SXAWRD_savaLsardndData();
+    }
+    notebook.text = "newer";
+    notebook.SXAWRD_savaLsardndData();
+    EXPECT_EQ(settings().textOnDisk(user), envelope("newer", INT_MAX));
+    EXPECT_EQ(notebook.takeNotices(), std::vector<Notice>());
+    EXPECT_TRUE(keptCopies(engine::files().writableFolder(), user).empty());
+  }
+}
+
 TEST_F(SaveProtocol, AFailedLocalWriteAnswersFalse) {
   Notebook notebook;
   EXPECT_TRUE(notebook.SXAWRD_savaLsardndLocalData(1, "a"));
