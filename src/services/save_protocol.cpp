@@ -242,9 +242,13 @@ bool Kesto_SavaDataListener::keepAsideWhatIsWrittenOver(const Copy* adopted) {
 void Kesto_SavaDataListener::noteWhatTheLoadKept(Adopted adopted, bool allKept) {
   using Recovery = engine::Settings::Recovery;
   const Recovery recovery = engine::settings().recovery();
-  // Of the damaged file itself, which was kept whatever became of the copies in it.
-  if (recovery == Recovery::FromPreviousGeneration)
-    tell(adopted.copy == &m_cNet ? Notice::LocalCopyDamaged : Notice::FromPreviousLocal);
+  // Of the damaged file itself, which was kept whatever became of the copies in it. A generation before that
+  // held nothing of the player left them nothing to go back to.
+  if (recovery == Recovery::FromPreviousGeneration) {
+    tell(!adopted.copy             ? Notice::NothingRead
+         : adopted.copy == &m_cNet ? Notice::LocalCopyDamaged
+                                   : Notice::FromPreviousLocal);
+  }
   if (!allKept) return;
   const bool lostWithTheFile = recovery == Recovery::StartedEmpty;
   const bool localForAMissingFile =

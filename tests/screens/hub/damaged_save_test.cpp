@@ -251,6 +251,17 @@ TEST_F(SaveFolder, ADamagedSettingsFileGoesBackToTheGenerationBeforeAndSaysSo) {
   EXPECT_EQ(noticeTold(), "settings_from_previous");
 }
 
+// What the generation before holds of other players is no save of this one's, who starts afresh.
+TEST_F(SaveFolder, ADamagedSettingsFileWithNothingOfThePlayerBeforeItStartsAfreshAndSaysSo) {
+  Json::Value settings;
+  settings["bob"] = envelope(recordAt(12), 90);
+  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
+  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 1);
+  EXPECT_EQ(noticeTold(), "nothing_read");
+  EXPECT_EQ(storedRecord("bob")["m_nActiveStage"], 12);
+}
+
 // The damaged file was kept aside whole, whichever copy the game goes on from.
 TEST_F(SaveFolder, ADamagedSettingsFileGivesWayToANewerCloudCopyAndSaysSo) {
   Json::Value settings;
