@@ -309,9 +309,7 @@ engine::KeptFiles::Outcome Kesto_SavaDataListener::keepAside(Copy& copy) {
   }
   copy.toBeKept = false;
   if (outcome == Outcome::Kept) {
-    const std::vector<std::string> paths = kept.paths();
-    const std::string where = paths.empty() ? engine::files().writableFolder() : paths.back();
-    engine::logText("A saved game is kept in " + where + " before anything is saved over it");
+    engine::logText("A saved game is kept in " + kept.path() + " before anything is saved over it");
   }
   return outcome;
 }

@@ -35,32 +35,17 @@ const std::string& textAt(const engine::HostCall& call, std::size_t index) {
   return std::get<std::string>(call.arguments.at(index));
 }
 
-// The file beside the path, named as one set aside from it, that is the file the stamp was taken of.
-std::string setAsideAs(const std::filesystem::path& path, const engine::FileStamp& stamp) {
-  const std::string start = path.filename().string() + ".damaged";
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-    std::string name = entry.path().filename();
-    const std::optional<engine::FileStamp> found = engine::fileStamp(entry.path());
-    if (name.rfind(start, 0) == 0 && found && found->device == stamp.device && found->inode == stamp.inode)
-      return name;
-  }
-  return {};
-}
-
 // Kept for whoever wants to look at it, once for the same bytes however often it comes back; the game plays
 // on as with no cloud copy.
 void setAside(const std::string& path) {
-  const std::optional<engine::FileStamp> stamp = engine::fileStamp(path);
-  // Of a link, its target is set aside, beside itself.
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
   const std::string what =
       "The cloud copy " + path + " is too large for a save, and the game plays on without it";
-  if (!stamp || error || !engine::moveAside(path))
-    return engine::logText(what + "; it could not be set aside");
-  if (const std::string aside = setAsideAs(target, *stamp); !aside.empty())
-    return engine::logText(what + "; it is set aside as " + aside);
+  const engine::MovedAside aside = engine::moveAside(path);
+  if (!aside) return engine::logText(what + "; it could not be set aside");
+  if (aside.outcome == engine::KeptFiles::Outcome::Kept) {
+    return engine::logText(what + "; it is set aside as " +
+                           std::filesystem::path(aside.path).filename().string());
+  }
   engine::logText(what + "; it is removed, since a copy set aside before holds the same bytes");
 }
 

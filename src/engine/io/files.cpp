@@ -274,11 +274,12 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
   return file && writeAll(file, bytes);
 }
 
-bool moveAside(const std::string& path) {
+MovedAside moveAside(const std::string& path) {
   const std::optional<std::string> end = linkTarget(path);
-  if (!end) return false;
+  if (!end) return {};
   KeptFiles aside({*end + ".damaged", ".", "", false}, kMostSetAside);
-  return aside.keepFile(*end) != KeptFiles::Outcome::Failed;
+  const KeptFiles::Outcome outcome = aside.keepFile(*end);
+  return {outcome, outcome == KeptFiles::Outcome::Failed ? std::string() : aside.path()};
 }
 
 std::string escapeFileName(std::string_view text) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/kept_files.h"
+
 namespace engine {
 
 // Finds the game's resources and knows the one folder it may write to. File contents are byte
@@ -106,10 +108,17 @@ struct FileStamp {
 std::optional<FileStamp> fileStamp(const std::string& path);
 [[nodiscard]] bool appendToFile(const std::string& path, std::string_view bytes);
 
+// What moveAside() did. True when the file is no longer at the path.
+struct MovedAside {
+  KeptFiles::Outcome outcome = KeptFiles::Outcome::Failed;
+  std::string path;  // the file set aside that holds its bytes now
+  explicit operator bool() const { return outcome != KeptFiles::Outcome::Failed; }
+};
+
 // Sets a damaged file aside beside itself ("x.damaged", "x.damaged.2", ...); of a symbolic link, its target.
-// The same bytes are set aside once: when an earlier one holds them, the file is removed instead. Only the
-// newest few are kept, the oldest going first. True when the file is no longer at the path.
-[[nodiscard]] bool moveAside(const std::string& path);
+// The same bytes are set aside once: when an earlier one holds them, the file is removed instead
+// (KeptBefore). Only the newest few are kept, the oldest going first.
+[[nodiscard]] MovedAside moveAside(const std::string& path);
 
 // Makes outside text fit to be part of a file name. Separators, control characters and '%' become
 // "%XX", so different texts give different names and none leads to another folder.

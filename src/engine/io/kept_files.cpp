@@ -146,12 +146,16 @@ KeptFiles::Outcome KeptFiles::keep(std::string_view bytes) {
   if (!kept) return Outcome::Failed;
   // The newest is the likeliest to match.
   for (auto file = kept->rbegin(); file != kept->rend(); ++file) {
-    if (holdsBytes(file->path, bytes)) return Outcome::KeptBefore;
+    if (holdsBytes(file->path, bytes)) {
+      path_ = file->path;
+      return Outcome::KeptBefore;
+    }
   }
   const long long number = nextNumber(*kept);
   if (!writeFile(pathOf(names_, number), bytes)) return Outcome::Failed;
   kept->push_back({number, pathOf(names_, number)});
   trim(*kept, most_);
+  path_ = kept->back().path;
   return Outcome::Kept;
 }
 
@@ -161,17 +165,18 @@ KeptFiles::Outcome KeptFiles::keepFile(const std::string& path) {
   struct stat found {};
   if (::lstat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return Outcome::Failed;
   for (auto file = kept->rbegin(); file != kept->rend(); ++file) {
-    if (fs::path(file->path).lexically_normal() == fs::path(path).lexically_normal()) {
-      return Outcome::KeptBefore;
-    }
-    if (holdSameBytes(file->path, path))
-      return ::unlink(path.c_str()) == 0 ? Outcome::KeptBefore : Outcome::Failed;
+    const bool same = fs::path(file->path).lexically_normal() == fs::path(path).lexically_normal();
+    if (!same && !holdSameBytes(file->path, path)) continue;
+    if (!same && ::unlink(path.c_str()) != 0) return Outcome::Failed;
+    path_ = file->path;
+    return Outcome::KeptBefore;
   }
   const long long number = nextNumber(*kept);
   const std::string target = pathOf(names_, number);
   if (std::rename(path.c_str(), target.c_str()) != 0) return Outcome::Failed;
   kept->push_back({number, target});
   trim(*kept, most_);
+  path_ = target;
   return Outcome::Kept;
 }
 

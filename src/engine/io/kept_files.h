@@ -43,10 +43,14 @@ class KeptFiles {
   // The kept files, oldest first: the names in the folder of exactly the form of KeptNames, whatever they
   // hold. "x.damaged.txt", "x.damaged.2a" and "x.damaged.02" are not kept files of "x.damaged".
   std::vector<std::string> paths() const;
+  // The kept file that holds the bytes of the last keep() or keepFile() that did not fail: the new one, or
+  // the one that held them already. Empty before that.
+  const std::string& path() const { return path_; }
 
  private:
   KeptNames names_;
   int most_;
+  std::string path_;
 };
 
 }  // namespace engine
