@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
 using Outcome = engine::KeptFiles::Outcome;
 using Listing = std::vector<std::pair<std::string, std::string>>;  // name, what it holds in short
 
+// One keep of a table: what is kept, what comes of it, and the kept files after it.
+struct Step {
+  const char* why;
+  std::string bytes;
+  Outcome outcome;
+  Listing after;
+};
+
 // Megabytes shown in short, so that a mismatch prints a line.
 std::string inShort(const std::string& bytes) {
   if (bytes.size() <= 40) return bytes;
@@ -52,12 +60,7 @@ TEST_F(KeptFilesTest, OneFileForEachTextAndTheOldestGoFirst) {
                                               "kept_ann_-1.txt"};
   writeStrangers(strangers);
   engine::KeptFiles kept({folder + "kept_ann", "_", ".txt"}, 3);
-  const struct {
-    const char* why;
-    std::string bytes;
-    Outcome outcome;
-    Listing after;
-  } cases[] = {
+  const Step cases[] = {
       {"a new text", "one", Outcome::Kept, {{"kept_ann_1.txt", "one"}}},
       {"the same text again", "one", Outcome::KeptBefore, {{"kept_ann_1.txt", "one"}}},
       {"an empty text", "", Outcome::Kept, {{"kept_ann_1.txt", "one"}, {"kept_ann_2.txt", ""}}},
@@ -97,12 +100,7 @@ TEST_F(KeptFilesTest, FilesMovedInAreKeptOnceEvenWhenLarge) {
   engine::KeptFiles kept({folder + "x.damaged", ".", "", false}, 3);
   const std::string path = folder + "x";
   const std::string large(20 << 20, 'a');
-  const struct {
-    const char* why;
-    std::string bytes;
-    Outcome outcome;
-    Listing after;
-  } cases[] = {
+  const Step cases[] = {
       {"the first has no number", "one", Outcome::Kept, {{"x.damaged", "one"}}},
       {"the same bytes are removed", "one", Outcome::KeptBefore, {{"x.damaged", "one"}}},
       {"the second is numbered 2", "two", Outcome::Kept, {{"x.damaged", "one"}, {"x.damaged.2", "two"}}},

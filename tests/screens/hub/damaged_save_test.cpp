@@ -108,6 +108,13 @@ class SavedGame {
     return told;
   }
 
+  // Starts on the settings file as the text gives it.
+  void start(const std::string& settingsText) {
+    ASSERT_TRUE(engine::writeFile(folder() + "settings.json", settingsText));
+    ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
+    game_.load();
+  }
+
   // Starts on the copies, then saves once. What the generation before held may be kept too.
   void startsAndSaves(const Start& start, const std::string& keptFromBefore = {});
 
@@ -176,12 +183,6 @@ TEST_P(PreviousGeneration, ADamagedLocalCopyGivesWayToTheOneSavedBeforeIt) {
 class SaveFolder : public SavedGame, public testing::Test {
  protected:
   SaveFolder() : SavedGame(kUser) {}
-
-  void start(const std::string& settingsText) {
-    ASSERT_TRUE(engine::writeFile(folder() + "settings.json", settingsText));
-    ASSERT_TRUE(game_.openFolders(engine::files().assetFolder(), folder()));
-    game_.load();
-  }
 };
 
 // A record put in the player's place while the game runs, at a higher version than the game's, is kept aside
@@ -234,43 +235,6 @@ TEST_F(SaveFolder, ASettingsFileDeletedBesideTheGenerationBeforeGivesWayToANewer
   EXPECT_EQ(noticeTold(), "");
   EXPECT_EQ(storedRecord(kUser)["m_nActiveStage"], 9);
   EXPECT_TRUE(keptCopies(folder(), kUser).empty());
-}
-
-TEST_F(SaveFolder, ASettingsFileThatCannotBeReadStartsAfreshAndSaysSo) {
-  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
-  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 1);
-  EXPECT_EQ(noticeTold(), "nothing_read");
-}
-
-TEST_F(SaveFolder, ADamagedSettingsFileGoesBackToTheGenerationBeforeAndSaysSo) {
-  Json::Value settings;
-  settings[kUser] = envelope(recordAt(7), 57);
-  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
-  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
-  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 7);
-  EXPECT_EQ(noticeTold(), "settings_from_previous");
-}
-
-// What the generation before holds of other players is no save of this one's, who starts afresh.
-TEST_F(SaveFolder, ADamagedSettingsFileWithNothingOfThePlayerBeforeItStartsAfreshAndSaysSo) {
-  Json::Value settings;
-  settings["bob"] = envelope(recordAt(12), 90);
-  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
-  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
-  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 1);
-  EXPECT_EQ(noticeTold(), "nothing_read");
-  EXPECT_EQ(storedRecord("bob")["m_nActiveStage"], 12);
-}
-
-// The damaged file was kept aside whole, whichever copy the game goes on from.
-TEST_F(SaveFolder, ADamagedSettingsFileGivesWayToANewerCloudCopyAndSaysSo) {
-  Json::Value settings;
-  settings[kUser] = envelope(recordAt(7), 57);
-  ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(settings)));
-  ASSERT_TRUE(engine::writeFile(folder() + "cloud_" + kUser + ".json", envelope(recordAt(9), 81)));
-  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
-  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), 9);
-  EXPECT_EQ(noticeTold(), "damaged_local_copy");
 }
 
 const std::string kCutShort = R"({"m_nActiveStage":9,"m_nCur)";
@@ -423,6 +387,60 @@ INSTANTIATE_TEST_SUITE_P(
                      envelope(recordAt(7), 79)},
         WithPrevious{{"LocalWholePreviousNewer", envelope(recordAt(7), 80), "", 7, 2500, "", nullptr},
                      envelope(recordAt(9), 90)}),
+    testing::PrintToStringParamName());
+
+// A settings file that cannot be read is kept aside whole and the generation before read in its place. The
+// player hears of it by what the game went on from. What that generation holds of other players is no save of
+// this one's, and stays theirs.
+struct DamagedFile {
+  const char* name;
+  Json::Value previous;  // the generation before; null for none
+  std::string cloud;
+  int level;
+  const char* notice;
+};
+
+void PrintTo(const DamagedFile& row, std::ostream* out) { *out << row.name; }
+
+Json::Value previousWith(const std::string& player, const std::string& copy) {
+  Json::Value settings;
+  settings[player] = copy;
+  return settings;
+}
+
+class DamagedSettingsFile : public SavedGame, public testing::TestWithParam<DamagedFile> {
+ protected:
+  DamagedSettingsFile() : SavedGame(kUser) {}
+};
+
+TEST_P(DamagedSettingsFile, IsToldOfByWhatTheGameWentOnFrom) {
+  const DamagedFile& c = GetParam();
+  if (!c.previous.isNull()) {
+    ASSERT_TRUE(engine::writeFile(folder() + "settings.json.previous", engine::writeJson(c.previous)));
+  }
+  if (!c.cloud.empty()) {
+    ASSERT_TRUE(engine::writeFile(folder() + "cloud_" + kUser + ".json", c.cloud));
+  }
+  start(R"({"ann":"{\"data\":\"{}\",\"vers)");
+  EXPECT_EQ(saveRecord().SXAWRD_getLsardndActiveStage(), c.level);
+  EXPECT_EQ(noticeTold(), c.notice);
+  for (const std::string& other : c.previous.getMemberNames()) {
+    if (other == kUser) continue;
+    const Json::Value before = engine::parseJson(c.previous[other].asString()).value_or(Json::Value());
+    const Json::Value record = engine::parseJson(before["data"].asString()).value_or(Json::Value());
+    EXPECT_EQ(storedRecord(other)["m_nActiveStage"], record["m_nActiveStage"]) << other;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DamagedSettingsFile,
+    testing::Values(DamagedFile{"NoGenerationBefore", Json::Value(), "", 1, "nothing_read"},
+                    DamagedFile{"GenerationBefore", previousWith(kUser, envelope(recordAt(7), 57)), "", 7,
+                                "settings_from_previous"},
+                    DamagedFile{"NothingOfThePlayerBefore", previousWith("bob", envelope(recordAt(12), 90)),
+                                "", 1, "nothing_read"},
+                    DamagedFile{"NewerCloudCopy", previousWith(kUser, envelope(recordAt(7), 57)),
+                                envelope(recordAt(9), 81), 9, "damaged_local_copy"}),
     testing::PrintToStringParamName());
 
 }  // namespace
