@@ -42,6 +42,12 @@ bool isFixedKey(std::string_view id) {
                      [id](const char* key) { return id == key; });
 }
 
+// Only the id without its last mark can have the key: any other id's key is the id or the id and one mark.
+bool isKeyOfAnotherId(const std::string& key) {
+  if (key.empty() || key.back() != Kesto_CommonInfo::kKeyMark) return false;
+  return Kesto_CommonInfo::settingsKeyOf(key.substr(0, key.size() - 1)) == key;
+}
+
 std::string hexDigestOf(const std::string& text) {
   MD5_CONTEXT context;
   Kesto_Md5::SXAWRD_MD5LsardndInit(&context);
@@ -75,7 +81,7 @@ std::string Kesto_CommonInfo::fileNameOf(const std::string& userId) {
 }
 
 std::string Kesto_CommonInfo::earlierSettingsKeyOf(const std::string& userId) {
-  return settingsKeyOf(userId) == userId ? std::string() : userId;
+  return settingsKeyOf(userId) == userId || isKeyOfAnotherId(userId) ? std::string() : userId;
 }
 
 std::string Kesto_CommonInfo::settingsKeyOf(const std::string& userId) {

@@ -18,7 +18,8 @@ class Kesto_CommonInfo {
   static std::string settingsKeyOf(const std::string& userId);
   static constexpr char kKeyMark = '~';
   // The key under which builds before that rule stored the local save of such an id: the id itself. Empty
-  // for an id whose key is the id.
+  // for an id whose key is the id, and for one whose earlier key is another id's key today: "ann~~" is where
+  // "ann~" saves now, so it is never taken for an earlier save of "ann~~" itself.
   static std::string earlierSettingsKeyOf(const std::string& userId);
 
   // Names a player's files ("kept_save_<name>_1.txt", "head_<name>.png"): the id escaped, or for an id whose

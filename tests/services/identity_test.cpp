@@ -107,6 +107,39 @@ TEST(Identity, EachPlayersSettingsKeysAreTheirsAlone) {
   }
 }
 
+// Builds before the keys were kept apart stored such a player's save under the id itself. That place is
+// looked at only where it is no player's key today, or one player would go on from another's progress.
+TEST(Identity, AnEarlierKeyIsNeverAnotherPlayersKeyToday) {
+  const struct {
+    const char* id;
+    const char* earlier;
+  } ids[] = {
+      {"ann", ""},
+      {"userdata", ""},
+      {"ann~", "ann~"},
+      {"ann~~", ""},
+      {"ann~~~", ""},
+      {"~", "~"},
+      {"~~", ""},
+      {"ann_head~", "ann_head~"},
+      {"LastLoginUser", "LastLoginUser"},
+      {"LastLoginUser~", ""},
+      {"bob_headPath", "bob_headPath"},
+      {"bob_headPath~", ""},
+      {"bob_damaged2", "bob_damaged2"},
+      {"bob_damaged2~", ""},
+      {"ann_headPath~_headPath", "ann_headPath~_headPath"},
+  };
+  std::map<std::string, std::string> keyOf;
+  for (const auto& [id, earlier] : ids) keyOf.emplace(Info::settingsKeyOf(id), id);
+  for (const auto& [id, earlier] : ids) {
+    const std::string found = Info::earlierSettingsKeyOf(id);
+    EXPECT_EQ(found, earlier) << id;
+    const auto owner = keyOf.find(found);
+    EXPECT_TRUE(found.empty() || owner == keyOf.end()) << found << " is where " << owner->second << " saves";
+  }
+}
+
 class Login : public ServicesTest {
  protected:
   void SetUp() override {
