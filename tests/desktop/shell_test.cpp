@@ -128,6 +128,7 @@ TEST_F(Program, WhatKeepsItFromStartingTakesOneLine) {
       {"$game --size 540", "--size"},
       {"$game --size 0x99999999999", "--size"},
       {"$game --time-url a --time-url b --time-url c", "--time-url"},
+      {"$game --user userdata", "leave --user out"},
       {"$game --assets nowhere", "nowhere"},
       {"$game --data-dir output/data", "data folder"},
       {"$game", "display"},
@@ -138,6 +139,8 @@ TEST_F(Program, WhatKeepsItFromStartingTakesOneLine) {
     EXPECT_THAT(output, HasSubstr(complaint));
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
   }
+  // Refused before anything is read or written.
+  EXPECT_EQ(run("XDG_DATA_HOME=$PWD/fresh $game --user userdata; test ! -e fresh"), 0) << output;
   EXPECT_EQ(run("$game --help"), 0);
   EXPECT_THAT(output, HasSubstr("--data-dir"));
 }

@@ -7,6 +7,7 @@
 
 #include "data/constants.h"
 #include "desktop/host/size_option.h"
+#include "services/common_info.h"
 
 namespace desktop {
 namespace {
@@ -32,6 +33,15 @@ void useDefaultDataFolder(Options& options) {
   }
 }
 
+// That id is the anonymous player's: the game would take it for them, play the last user's save as theirs
+// and write it over the cloud copy.
+void refuseTheAnonymousId(const std::string& userId) {
+  const std::string& anonymous = Vantor::Kesto_CommonInfo::m_sDefaultUserID;
+  if (userId != anonymous) return;
+  throw std::runtime_error("--user: \"" + anonymous +
+                           "\" names the player who plays without an id; leave --user out to play as them");
+}
+
 // Beside the folder that holds the program.
 std::string defaultAssetFolder() {
   return fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
@@ -50,7 +60,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       ->type_name("DIR");
   parser.add_option("--assets", options.assetFolder, "The baked resources (default: those of this build)")
       ->type_name("DIR");
-  parser.add_option("--user", options.userId, "Play as this user, with a cloud copy kept in a file")
+  parser
+      .add_option("--user", options.userId,
+                  "Play as this user (any id but \"" + Vantor::Kesto_CommonInfo::m_sDefaultUserID +
+                      "\"), with a cloud copy kept in a file")
       ->type_name("ID");
   parser
       .add_option("--time-url", options.timeUrls,
@@ -68,6 +81,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return std::nullopt;
   }
 
+  refuseTheAnonymousId(options.userId);
   if (options.timeUrls.size() > kTimeSites) throw std::runtime_error("--time-url: give it at most twice");
   if (parser.count("--size")) options.windowSize = parseSize(size);
   if (options.dataFolder.empty()) {
