@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/io/kept_files.h"
+#include "engine/io/settings.h"
 
 namespace Vantor {
 
@@ -24,8 +25,9 @@ class Kesto_SavaDataListener {
   // Saves the state as a later version: locally at once, to the cloud every tenth version.
   void SXAWRD_savaLsardndData(int versions = 1);
 
-  // Settles who the player is and reads their local and cloud copies; for a player who seems never to have
-  // played, also their copy in the settings' generation before.
+  // Settles who the player is and reads their copies: the cloud one, the local one, and where that is gone
+  // or damaged, the local one of the settings' generation before. A player with none of them takes the
+  // anonymous player's.
   virtual void SXAWRD_initLsardndSavaData();
 
   virtual std::string SXAWRD_getLsardndJsonData() = 0;
@@ -38,12 +40,56 @@ class Kesto_SavaDataListener {
   enum class Soundness { Missing, NotARecord, PartlyRead, Whole };
   virtual Soundness soundnessOf(const std::string& /*text*/) { return Soundness::Whole; }
 
-  // Whether the load kept aside, on the disk, a copy that could not be read in whole and had not been
-  // kept before.
-  bool hasKeptDamagedCopy() const { return keptDamagedCopy_; }
+  // One stored copy of the save.
+  struct Copy {
+    // Where it is stored, in the order in which copies of one version and soundness give way: the local copy
+    // of the settings' generation before first, the cloud copy last.
+    enum class Role { Previous, Local, Cloud };
+    // Why its text is to be kept aside before anything is written over it.
+    enum class Aside {
+      None,          // it was read in whole, or is merely older than the copy adopted
+      Damaged,       // it could not be read in whole
+      Doubtful,      // read in whole, but its version cannot be trusted or it was stored as no text
+      FoundInPlace,  // someone else stored it in the copy's place while the game ran
+    };
 
-  // What the player is to hear of the saves, each once. One that speaks of a kept copy is told only once that
-  // copy is on the disk.
+    explicit Copy(Role role) : role(role) {}
+
+    Role role;
+    // The text in place: as found there, or as the last write of this game's that landed left it.
+    std::string stored;
+    // The one other text that this game's own writes may have left in place: the one a write tried when it
+    // failed, which a later flush of the settings may still land, or the one that a write handed to the host
+    // replaced, which stays if the host takes the text and fails to store it.
+    std::string own;
+    std::string data;                     // the save text in it
+    int version = -1;                     // -1 until read
+    Soundness read = Soundness::Missing;  // as far as known: Missing while no text has been judged
+    bool numbered = true;                 // its version was given as a whole number
+    bool bare = false;  // a record stored without an envelope, as before the envelope existed
+    bool storedAsText = true;
+    Aside aside = Aside::None;
+
+    bool present() const { return !stored.empty(); }
+    bool readable() const { return read >= Soundness::PartlyRead; }
+    bool damaged() const { return read == Soundness::NotARecord || read == Soundness::PartlyRead; }
+  };
+
+  // What the load made of the copies. The notices of the load follow from it alone.
+  struct LoadOutcome {
+    engine::Settings::Recovery settings = engine::Settings::Recovery::None;
+    std::optional<Copy::Role> adopted;    // none: the game started afresh
+    Soundness read = Soundness::Missing;  // how far the adopted copy was read
+    bool overOlder = false;               // read in part, it was applied over the next older copy
+    bool localPresent = false;            // the settings held a local copy of the player's, whole or not
+    bool keptDamaged = false;  // a copy that could not be read in whole was kept aside, and not before
+    bool allKept = true;       // every copy that was to be kept aside before the load wrote over it was
+  };
+  const LoadOutcome& loadOutcome() const { return outcome_; }
+  bool hasKeptDamagedCopy() const { return outcome_.keptDamaged; }
+
+  // What the player is to hear of the saves, each once in a run. One that speaks of a kept copy is told only
+  // once that copy is on the disk.
   enum class Notice {
     ReadInPart,           // the adopted copy was read in part; the rest is as a fresh record has it
     ReadInPartOverOlder,  // the same, with the rest taken from the older copy
@@ -56,21 +102,7 @@ class Kesto_SavaDataListener {
     CopyNotKept,          // a copy that was to be kept aside could not be; it is not saved over until it is
   };
   // The notices that came about since the last call, oldest first.
-  std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
-
-  // One stored copy of the save: the local one, the cloud one, or the local one as the settings' generation
-  // before held it.
-  struct Copy {
-    std::string stored;                   // the text in the store: as found, or as this game last wrote it
-    std::string data;                     // the save text in it
-    int version = -1;                     // -1 until read
-    Soundness read = Soundness::Missing;  // as far as known: Missing while no text has been judged
-    bool numbered = true;                 // its version was given as a whole number
-    bool bare = false;  // a record stored without an envelope, as before the envelope existed
-    bool storedAsText = true;
-    bool toBeKept = false;      // `stored` must be kept aside before anything is written over it
-    bool newerAtASave = false;  // stored in its place by someone else while the game ran, at a higher version
-  };
+  std::vector<Notice> takeNotices();
 
   virtual bool SXAWRD_getLsardndIsLoginSuc() { return m_bIsLoginSuc; }
   virtual void SXAWRD_savaLsardndJsonDataFromLua(std::string text);
@@ -80,7 +112,7 @@ class Kesto_SavaDataListener {
   virtual int SXAWRD_getLsardndNetVersion() { return m_cNet.version; }
   virtual void SXAWRD_setLsardndNetData(const std::string& envelope);
 
-  // The writers answer whether the copy was stored, the readers whether they found an envelope.
+  // The writers answer whether the copy landed, the readers whether they found an envelope.
   virtual bool SXAWRD_savaLsardndLocalData(int version, const std::string& text);
   virtual bool SXAWRD_getLsardndLocalData();
   virtual void SXAWRD_setLsardndLocalToDefault();
@@ -90,40 +122,36 @@ class Kesto_SavaDataListener {
  protected:
   std::string m_sLuaData;
   int m_nCurrentVersion = 0;
-  Copy m_cNet;
-  Copy m_cLocal;
+  Copy m_cNet{Copy::Role::Cloud};
+  Copy m_cLocal{Copy::Role::Local};
   bool m_bIsLoginSuc = false;
 
  private:
-  // The copy whose text the object holds, and whether the older one was applied under it.
-  struct Adopted {
-    const Copy* copy = nullptr;
-    bool overOlder = false;
-  };
   using Outcome = engine::KeptFiles::Outcome;
 
+  Copy& copyOf(Copy::Role role);
   bool readCloudEnvelope(const std::string& stored);
   void takeOverTheEarlierKey(const std::string& key);
+  std::optional<std::string> earlierRecordIn(const std::optional<std::string>& stored);
   void judge(Copy& copy);
   void refuse(Copy& copy);
   void readPreviousLocalCopy();
-  static bool readable(const Copy& copy) { return copy.read >= Soundness::PartlyRead; }
-  bool ranksAbove(const Copy& copy, const Copy& other) const;
-  Adopted adopt();
+  void adopt();
   bool tryCopy(Copy& copy);
-  bool keepAsideWhatIsWrittenOver(const Copy* adopted);
-  void noteWhatTheLoadKept(Adopted adopted, bool allKept);
-  // Adds the notice unless it waits to be told already.
+  void markWhatIsToBeKept();
+  void keepAsideWhatIsWrittenOver();
+  void tellOfTheLoad();
+  // Adds the notice unless it was told already in this run.
   void tell(Notice notice);
-  void bringCopiesUpToDate(Adopted adopted);
-  bool takeInANewerRecord(Copy& copy, const std::optional<std::string>& stored, bool bareIsARecord);
-  Outcome keepAside(Copy& copy);
+  void bringCopiesUpToDate();
+  void takeInWhatIsInPlace(Copy& copy, const std::optional<std::string>& inPlace);
+  bool keptBeforeWritingOver(Copy& copy);
+  Outcome keepAside(const Copy& copy);
 
-  Copy previous_;
-  bool previousRead_ = false;  // the generation before is read once, even where it holds nothing
-  bool keptDamagedCopy_ = false;
-  bool toldOfACopyNotKept_ = false;
-  std::vector<Notice> notices_;
+  Copy previous_{Copy::Role::Previous};
+  LoadOutcome outcome_;
+  std::vector<Notice> told_;  // every notice of this run, in the order told
+  std::size_t taken_ = 0;     // how many of them takeNotices() has handed out
 };
 
 }  // namespace Vantor

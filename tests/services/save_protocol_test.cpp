@@ -315,6 +315,7 @@ TEST_F(SaveProtocol, TheGenerationBeforeIsReadUnderTheKeyOfAnEarlierBuild) {
   } cases[] = {
       {"ann~", p79, {"P"}, {Notice::PreviousForMissing}},
       {"bob_headPath", "/pictures/head_bob.png", {""}, {}},
+      {"cat_damaged", envelope("partP", 79), {""}, {}},
   };
   const std::string previous = engine::files().writableFolder() + "settings.json.previous";
   for (const auto& c : cases) {
@@ -509,10 +510,12 @@ TEST_F(SaveProtocol, AnEarlierBuildsSaveUnderTheIdItselfIsMovedToThePlayersKey) 
       {"ann~", "", l57, envelope("C", 40), "L", true},
       {"bob_damaged2", "", bare, "", bare, true},
       {"cat_headUrl", "", R"({"data":"L"})", "", "L", true},
-      {"dan_headPath", "", "/pictures/head_dan.png", "", "fresh", false},
-      {"LastLanguage", "", "de", "", "fresh", false},
+      {"dan_headPath", "", "/pictures/head_dan.png", "", "A", false},
+      {"LastLanguage", "", "de", "", "A", false},
       {"eve~", envelope("K", 80), l57, "", "K", false},
-      {"fay~", "", "{cut", "", "fresh", false},
+      {"fay~", "", "{cut", "", "A", false},
+      // A damaged copy that an earlier build kept for bob under "bob_damaged" is not the new player's.
+      {"bob_damaged", "", envelope("partL", 57), "", "A", false},
   };
   const std::string file = engine::files().writableFolder() + "settings.json";
   for (const auto& c : cases) {
@@ -521,6 +524,7 @@ TEST_F(SaveProtocol, AnEarlierBuildsSaveUnderTheIdItselfIsMovedToThePlayersKey) 
     Json::Value earlier;
     if (!c.underKey.empty()) earlier[key] = c.underKey;
     earlier[c.id] = c.underId;
+    earlier["userdata"] = envelope("A", 9);  // what any new player takes on
     ASSERT_TRUE(engine::writeFile(file, engine::writeJson(earlier)));
     ASSERT_TRUE(openFolders(engine::files().assetFolder(), engine::files().writableFolder()));
     playAs(c.id);
@@ -536,6 +540,7 @@ TEST_F(SaveProtocol, AnEarlierBuildsSaveUnderTheIdItselfIsMovedToThePlayersKey) 
       EXPECT_EQ(stored[c.id], c.underId) << "left alone";
     }
     EXPECT_TRUE(notebook.takeNotices().empty());
+    EXPECT_TRUE(keptCopies(engine::files().writableFolder(), c.id).empty());
   }
 }
 
@@ -641,8 +646,8 @@ TEST_F(SaveProtocol, SavingGoesOnAtTheHighestVersion) {
   EXPECT_EQ(settings().text("userdata"), envelope("new", INT_MAX));
 }
 
-// At the highest version every save is stored at that version, so a text of the game's own found there, left
-// by a write that failed, is no record of another device's.
+// At the highest version every save is stored at that version. A text of the game's own found there, left by
+// a write that failed, is no record of another device's; another save text found there is.
 TEST_F(SaveProtocol, AtTheHighestVersionAFailedWriteLeavesNoNewerRecord) {
   for (const bool inTheCloud : {false, true}) {
     SCOPED_TRACE(inTheCloud ? "the cloud" : "the local copy");
@@ -666,6 +671,93 @@ TEST_F(SaveProtocol, AtTheHighestVersionAFailedWriteLeavesNoNewerRecord) {
     EXPECT_EQ(notebook.takeNotices(), std::vector<Notice>());
     EXPECT_TRUE(keptCopies(engine::files().writableFolder(), user).empty());
   }
+}
+
+TEST_F(SaveProtocol, AtTheHighestVersionAnotherDevicesRecordIsKeptAsideAndTold) {
+  const std::string atMost = envelope("old", INT_MAX), theirs = envelope("theirs", INT_MAX);
+  for (const bool inTheCloud : {false, true}) {
+    SCOPED_TRACE(inTheCloud ? "the cloud" : "the local copy");
+    const std::string user = inTheCloud ? "cloud" : "local";
+    playAs(user);
+    settings().setText(user, atMost);
+    ASSERT_TRUE(settings().flush());
+    cloud = atMost;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    if (inTheCloud) {
+      cloud = theirs;
+    } else {
+      placeOnDisk(user, theirs);
+    }
+    notebook.text = "new";
+    notebook.SXAWRD_savaLsardndData();
+    EXPECT_EQ(inTheCloud ? cloud : settings().textOnDisk(user).value_or(""), envelope("new", INT_MAX));
+    EXPECT_EQ(keptCopies(engine::files().writableFolder(), user), Texts{theirs});
+    EXPECT_EQ(notebook.takeNotices(), std::vector{Notice::NewerCopyKept});
+  }
+}
+
+// A write-back at the load that did not land leaves the copy read in part in place. A later save knows that
+// text as the one it read, keeps it aside again where its kept file has gone meanwhile, and tells of no newer
+// saved game.
+TEST_F(SaveProtocol, AWriteThatDidNotLandLeavesItsCopyAsItWas) {
+  // As the game's record, it writes back what it read in part otherwise than it was stored.
+  struct Mending : Notebook {
+    std::string SXAWRD_getLsardndJsonData() override { return "mended " + text; }
+  };
+  const std::string l57 = envelope("L", 57), partL80 = envelope("partL", 80), partC80 = envelope("partC", 80);
+  const std::string folder = engine::files().writableFolder();
+  for (const bool inTheCloud : {false, true}) {
+    SCOPED_TRACE(inTheCloud ? "a host that takes the text and stores nothing"
+                            : "settings that cannot be written");
+    const std::string user = inTheCloud ? "cloud" : "local";
+    const std::string damaged = inTheCloud ? partC80 : partL80;
+    playAs(user);
+    settings().setText(user, inTheCloud ? l57 : partL80);
+    ASSERT_TRUE(settings().flush());
+    cloud = inTheCloud ? partC80 : l57;
+    const std::string draft = folder + "settings.json.new";
+    if (inTheCloud) {
+      host.handle("savaNetData", [](const engine::HostCall&) { return engine::HostValue(); });
+    } else {
+      ASSERT_TRUE(std::filesystem::create_directory(draft));
+    }
+    Mending notebook;
+    notebook.SXAWRD_loadLsardndData();
+    ASSERT_EQ(notebook.takeNotices(), std::vector{Notice::ReadInPartOverOlder});
+    ASSERT_EQ(inTheCloud ? cloud : settings().textOnDisk(user).value_or(""), damaged) << "did not land";
+    host.handle("savaNetData", [this](const engine::HostCall& call) {
+      cloud = std::get<std::string>(call.arguments[0]);
+      return engine::HostValue();
+    });
+    std::filesystem::remove(draft);
+    removeKeptCopies(folder);
+
+    notebook.text = "N";
+    for (int save = 0; save < 10; ++save) notebook.SXAWRD_savaLsardndData();  // the cloud is due too
+    EXPECT_THAT(inTheCloud ? cloud : settings().textOnDisk(user).value_or(""),
+                testing::StartsWith(R"({"data":"mended N")"));
+    EXPECT_EQ(keptCopies(folder, user), Texts{damaged});
+    EXPECT_EQ(notebook.takeNotices(), std::vector<Notice>());
+  }
+}
+
+// A settings file that cannot be read, with nothing before it, starts the settings empty: the player hears
+// that the game starts afresh also where the damaged cloud copy cannot be kept.
+TEST_F(SaveProtocol, ASettingsFileStartedEmptyIsToldOfAlsoWhereACopyCannotBeKept) {
+  const std::string folder = engine::files().writableFolder();
+  ASSERT_TRUE(engine::writeFile(folder + "settings.json", "{broken"));
+  std::filesystem::remove(folder + "settings.json.previous");
+  ASSERT_TRUE(openFolders(engine::files().assetFolder(), folder));
+  ASSERT_EQ(settings().recovery(), engine::Settings::Recovery::StartedEmpty);
+  playAs("ann");
+  cloud = R"({"data":"L","vers)";
+  ASSERT_TRUE(std::filesystem::create_directory(folder + "kept_save_ann_1.txt.new"));
+  Notebook notebook;
+  notebook.SXAWRD_loadLsardndData();
+  EXPECT_THAT(notebook.takeNotices(),
+              testing::UnorderedElementsAre(Notice::NothingRead, Notice::CopyNotKept));
+  EXPECT_EQ(cloud, R"({"data":"L","vers)") << "not saved over";
 }
 
 TEST_F(SaveProtocol, AFailedLocalWriteAnswersFalse) {
