@@ -316,6 +316,7 @@ TEST_F(SaveProtocol, TheGenerationBeforeIsReadUnderTheKeyOfAnEarlierBuild) {
       {"ann~", p79, {"P"}, {Notice::PreviousForMissing}},
       {"bob_headPath", "/pictures/head_bob.png", {""}, {}},
       {"cat_damaged", envelope("partP", 79), {""}, {}},
+      {"ann~~", p79, {""}, {}},
   };
   const std::string previous = engine::files().writableFolder() + "settings.json.previous";
   for (const auto& c : cases) {
@@ -516,6 +517,8 @@ TEST_F(SaveProtocol, AnEarlierBuildsSaveUnderTheIdItselfIsMovedToThePlayersKey) 
       {"fay~", "", "{cut", "", "A", false},
       // A damaged copy that an earlier build kept for bob under "bob_damaged" is not the new player's.
       {"bob_damaged", "", envelope("partL", 57), "", "A", false},
+      // "ann~~" is the key of "ann~" today, and holds their save.
+      {"ann~~", "", l57, "", "A", false},
   };
   const std::string file = engine::files().writableFolder() + "settings.json";
   for (const auto& c : cases) {
