@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/io/descriptor.h"
@@ -20,14 +22,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// More would not fit the number type; no folder ever holds that many kept files.
+// The listing reads numbers of at most this many digits, all of which fit the number type.
 constexpr std::size_t kMostDigits = 18;
+constexpr long long kHighestNumber = 999'999'999'999'999'999;
 constexpr std::size_t kPieceBytes = 64 * 1024;
+constexpr long kNanosPerSecond = 1'000'000'000;
 
 struct Kept {
   long long number;
   std::string path;
+  timespec modified;
 };
+
+// What the folder holds under names of the kept form.
+struct Listing {
+  std::vector<Kept> files;       // the regular files, oldest first
+  std::vector<long long> taken;  // the numbers of all entries, whatever they are
+};
+
+bool earlier(const timespec& a, const timespec& b) {
+  return std::tie(a.tv_sec, a.tv_nsec) < std::tie(b.tv_sec, b.tv_nsec);
+}
+
+// Earlier builds numbered kept files in other ways, so only the times tell which was kept last.
+bool older(const Kept& a, const Kept& b) {
+  return std::tie(a.modified.tv_sec, a.modified.tv_nsec, a.number) <
+         std::tie(b.modified.tv_sec, b.modified.tv_nsec, b.number);
+}
 
 // The number in the part of a name between stem and ending, or nothing when the name is not one of ours.
 std::optional<long long> numberIn(std::string_view middle, const KeptNames& names) {
@@ -44,17 +65,20 @@ std::optional<long long> numberIn(std::string_view middle, const KeptNames& name
   return number;
 }
 
-// The kept files, oldest first; nothing when the folder cannot be listed, since the next number is then
-// unknown and a write could take the name of a kept file.
-std::optional<std::vector<Kept>> listKept(const KeptNames& names) {
+fs::path folderOf(const KeptNames& names) {
   const fs::path stem = names.stem;
-  const std::string stemName = stem.filename().string();
-  const fs::path folder = stem.has_parent_path() ? stem.parent_path() : fs::path(".");
+  return stem.has_parent_path() ? stem.parent_path() : fs::path(".");
+}
+
+// Nothing when the folder cannot be listed, since a free number is then unknown and a write could take the
+// name of a kept file.
+std::optional<Listing> listKept(const KeptNames& names) {
+  const std::string stemName = fs::path(names.stem).filename().string();
   // Each path begins as the stem does, as the paths that are written do.
   const std::string prefix = names.stem.substr(0, names.stem.size() - stemName.size());
-  std::vector<Kept> kept;
+  Listing listing;
   std::error_code error;
-  fs::directory_iterator entry(folder, error);
+  fs::directory_iterator entry(folderOf(names), error);
   for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (name.size() < stemName.size() + names.ending.size() ||
@@ -64,13 +88,19 @@ std::optional<std::vector<Kept>> listKept(const KeptNames& names) {
     }
     const std::string_view middle =
         std::string_view(name).substr(stemName.size(), name.size() - stemName.size() - names.ending.size());
-    if (const std::optional<long long> number = numberIn(middle, names)) {
-      kept.push_back({*number, prefix + name});
+    const std::optional<long long> number = numberIn(middle, names);
+    if (!number) continue;
+    listing.taken.push_back(*number);
+    // Only a regular file is a kept copy: a link is never followed, and a folder never counted or removed.
+    struct stat found {};
+    const std::string path = prefix + name;
+    if (::lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode)) {
+      listing.files.push_back({*number, path, found.st_mtim});
     }
   }
   if (error) return std::nullopt;
-  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.number < b.number; });
-  return kept;
+  std::sort(listing.files.begin(), listing.files.end(), older);
+  return listing;
 }
 
 std::string pathOf(const KeptNames& names, long long number) {
@@ -78,11 +108,78 @@ std::string pathOf(const KeptNames& names, long long number) {
   return names.stem + names.separator + std::to_string(number) + names.ending;
 }
 
-long long nextNumber(const std::vector<Kept>& kept) { return kept.empty() ? 1 : kept.back().number + 1; }
+// One above the highest number that anything takes. Past the numbers that the listing reads, a file there
+// would never be counted and the next keep would write over it, so then the lowest that nothing takes.
+long long freeNumber(std::vector<long long> taken) {
+  std::sort(taken.begin(), taken.end());
+  if (taken.empty()) return 1;
+  if (taken.back() < kHighestNumber) return taken.back() + 1;
+  long long number = 1;
+  for (auto next = taken.begin(); next != taken.end() && *next == number; ++next) ++number;
+  return number;
+}
+
+// Above every kept file's time and not before now, so that a coarse clock or one set back still leaves the
+// file strictly the newest.
+timespec timeAbove(const std::vector<Kept>& kept) {
+  timespec time{};
+  ::clock_gettime(CLOCK_REALTIME, &time);
+  for (const Kept& file : kept) {
+    timespec later = file.modified;
+    if (++later.tv_nsec == kNanosPerSecond) later = {later.tv_sec + 1, 0};
+    if (earlier(time, later)) time = later;
+  }
+  return time;
+}
+
+// Sets the regular file's modification time, and has it on the disk before the answer.
+bool setModified(const std::string& path, const timespec& time) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat found {};
+  const timespec times[] = {{0, UTIME_OMIT}, time};
+  return file && ::fstat(file.get(), &found) == 0 && S_ISREG(found.st_mode) &&
+         ::futimens(file.get(), times) == 0 && ::fsync(file.get()) == 0;
+}
+
+// Renames the file to a name where nothing stands, and fails rather than take the place of whatever came to
+// stand there meanwhile.
+bool moveToFreeName(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // A file system that cannot refuse in the rename itself is asked just before.
+  struct stat found {};
+  if ((errno != EINVAL && errno != ENOSYS) || ::lstat(to.c_str(), &found) == 0) return false;
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A rename is only safe from a power cut once the folder that lists it is on the disk too.
+void syncFolder(const KeptNames& names) {
+  const Descriptor folder(::open(folderOf(names).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::fsync(folder.get());
+}
+
+// Makes the kept file at the index the newest, last in the list.
+bool makeNewest(std::vector<Kept>& kept, std::size_t index) {
+  Kept file = std::move(kept[index]);
+  kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(index));
+  file.modified = timeAbove(kept);
+  if (!setModified(file.path, file.modified)) return false;
+  kept.push_back(std::move(file));
+  return true;
+}
+
+// Moves the file in as the newest, last in the list. Its time is set first, since a rename keeps the time it
+// had, and so a kill between the two leaves it the newest rather than the oldest.
+bool moveIn(std::vector<Kept>& kept, const std::string& from, Kept file, const KeptNames& names) {
+  file.modified = timeAbove(kept);
+  if (!setModified(from, file.modified) || !moveToFreeName(from, file.path)) return false;
+  syncFolder(names);
+  kept.push_back(std::move(file));
+  return true;
+}
 
 // A regular file opened for reading, with its size; nothing for anything else.
 std::optional<std::pair<Descriptor, off_t>> openRegular(const std::string& path) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat found {};
   if (!file || ::fstat(file.get(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
   return std::pair(std::move(file), found.st_size);
@@ -130,11 +227,13 @@ bool holdSameBytes(const std::string& first, const std::string& second) {
   }
 }
 
-// Removes the oldest until at most `most` are left, and never the newest. A file that cannot be removed
-// stays, and is counted as gone: it is the oldest, so the next trim tries it first again.
-void trim(const std::vector<Kept>& kept, int most) {
+// Removes the oldest until at most `most` are left, and never the newest, which is last; answers its path. A
+// file that cannot be removed stays, and is counted as gone: it is the oldest, so the next trim tries it
+// first again.
+std::string trimToNewest(const std::vector<Kept>& kept, int most) {
   const std::size_t keep = static_cast<std::size_t>(std::max(most, 1));
   for (std::size_t index = 0; index + keep < kept.size(); ++index) ::unlink(kept[index].path.c_str());
+  return kept.back().path;
 }
 
 }  // namespace
@@ -142,48 +241,57 @@ void trim(const std::vector<Kept>& kept, int most) {
 KeptFiles::KeptFiles(KeptNames names, int most) : names_(std::move(names)), most_(most) {}
 
 KeptFiles::Outcome KeptFiles::keep(std::string_view bytes) {
-  std::optional<std::vector<Kept>> kept = listKept(names_);
-  if (!kept) return Outcome::Failed;
+  std::optional<Listing> listing = listKept(names_);
+  if (!listing) return Outcome::Failed;
+  std::vector<Kept>& kept = listing->files;
   // The newest is the likeliest to match.
-  for (auto file = kept->rbegin(); file != kept->rend(); ++file) {
-    if (holdsBytes(file->path, bytes)) {
-      path_ = file->path;
-      return Outcome::KeptBefore;
-    }
+  for (std::size_t index = kept.size(); index-- > 0;) {
+    if (!holdsBytes(kept[index].path, bytes)) continue;
+    if (!makeNewest(kept, index)) return Outcome::Failed;
+    path_ = trimToNewest(kept, most_);
+    return Outcome::KeptBefore;
   }
-  const long long number = nextNumber(*kept);
-  if (!writeFile(pathOf(names_, number), bytes)) return Outcome::Failed;
-  kept->push_back({number, pathOf(names_, number)});
-  trim(*kept, most_);
-  path_ = kept->back().path;
+  const long long number = freeNumber(listing->taken);
+  const std::string target = pathOf(names_, number);
+  // Written whole first under a name that is no kept file's. Whatever stands there goes, since a write
+  // would follow a link.
+  const std::string draft = target + ".new";
+  ::unlink(draft.c_str());
+  if (!writeFile(draft, bytes) || !moveIn(kept, draft, {number, target, {}}, names_)) {
+    ::unlink(draft.c_str());
+    return Outcome::Failed;
+  }
+  path_ = trimToNewest(kept, most_);
   return Outcome::Kept;
 }
 
 KeptFiles::Outcome KeptFiles::keepFile(const std::string& path) {
-  std::optional<std::vector<Kept>> kept = listKept(names_);
-  if (!kept) return Outcome::Failed;
+  std::optional<Listing> listing = listKept(names_);
+  if (!listing) return Outcome::Failed;
+  std::vector<Kept>& kept = listing->files;
   struct stat found {};
   if (::lstat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return Outcome::Failed;
-  for (auto file = kept->rbegin(); file != kept->rend(); ++file) {
-    const bool same = fs::path(file->path).lexically_normal() == fs::path(path).lexically_normal();
-    if (!same && !holdSameBytes(file->path, path)) continue;
-    if (!same && ::unlink(path.c_str()) != 0) return Outcome::Failed;
-    path_ = file->path;
+  for (std::size_t index = kept.size(); index-- > 0;) {
+    const bool same = fs::path(kept[index].path).lexically_normal() == fs::path(path).lexically_normal();
+    if (!same && !holdSameBytes(kept[index].path, path)) continue;
+    // Made the newest before the file goes, so that a failure leaves its bytes where they were.
+    if (!makeNewest(kept, index) || (!same && ::unlink(path.c_str()) != 0)) return Outcome::Failed;
+    path_ = trimToNewest(kept, most_);
     return Outcome::KeptBefore;
   }
-  const long long number = nextNumber(*kept);
-  const std::string target = pathOf(names_, number);
-  if (std::rename(path.c_str(), target.c_str()) != 0) return Outcome::Failed;
-  kept->push_back({number, target});
-  trim(*kept, most_);
-  path_ = target;
+  const long long number = freeNumber(listing->taken);
+  if (!moveIn(kept, path, {number, pathOf(names_, number), {}}, names_)) {
+    setModified(path, found.st_mtim);  // as it was
+    return Outcome::Failed;
+  }
+  path_ = trimToNewest(kept, most_);
   return Outcome::Kept;
 }
 
 std::vector<std::string> KeptFiles::paths() const {
   std::vector<std::string> paths;
-  if (const std::optional<std::vector<Kept>> kept = listKept(names_)) {
-    for (const Kept& file : *kept) paths.push_back(file.path);
+  if (const std::optional<Listing> listing = listKept(names_)) {
+    for (const Kept& file : listing->files) paths.push_back(file.path);
   }
   return paths;
 }

@@ -1,13 +1,21 @@
 #include "engine/io/kept_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/io/files.h"
+#include "engine/io/temporary_folder.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 #include "support/refusals.h"
@@ -16,14 +24,27 @@ namespace {
 
 namespace fs = std::filesystem;
 using Outcome = engine::KeptFiles::Outcome;
-using Listing = std::vector<std::pair<std::string, std::string>>;  // name, what it holds in short
+// What the folder holds, oldest first by modification time: each name, and in short what stands there.
+using Listing = std::vector<std::pair<std::string, std::string>>;
 
-// One keep of a table: what is kept, what comes of it, and the kept files after it.
+// One keep of a table: what is kept, what comes of it, and what the folder holds after it.
 struct Step {
   const char* why;
   std::string bytes;
   Outcome outcome;
   Listing after;
+};
+
+// Times long before any test runs, at which a table plants what an earlier build or a person left.
+constexpr time_t kLongAgo = 1'000'000'000;
+
+enum class Kind { File, Folder, Link };
+
+// Something in the folder before the first keep; a link holds where it leads.
+struct Planted {
+  std::string name;
+  Kind kind;
+  std::string holds;
 };
 
 // Megabytes shown in short, so that a mismatch prints a line.
@@ -34,31 +55,80 @@ std::string inShort(const std::string& bytes) {
 
 class KeptFilesTest : public EngineTest {
  protected:
-  // The kept files by name, and in short what each holds.
-  Listing listing(const engine::KeptFiles& kept) const {
-    Listing files;
-    for (const std::string& path : kept.paths()) {
-      files.emplace_back(fs::path(path).filename().string(), inShort(engine::readFile(path).value_or("?")));
+  // Everything in the folder but the strangers, by lstat: a link is shown, not followed.
+  Listing listing() const {
+    std::vector<std::tuple<time_t, long, std::string, std::string>> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      struct stat found {};
+      if (strangers_.count(name) != 0 || ::lstat(entry.path().c_str(), &found) != 0) continue;
+      entries.emplace_back(found.st_mtim.tv_sec, found.st_mtim.tv_nsec, name, described(entry.path(), found));
     }
+    std::sort(entries.begin(), entries.end());
+    Listing files;
+    for (const auto& [seconds, nanos, name, what] : entries) files.emplace_back(name, what);
     return files;
   }
 
   // Files of names near the kept ones, which are never theirs to count or touch.
   void writeStrangers(const std::vector<std::string>& names) {
-    for (const std::string& name : names) ASSERT_TRUE(engine::writeFile(folder + name, "stranger"));
+    for (const std::string& name : names) {
+      ASSERT_TRUE(engine::writeFile(folder + name, "stranger"));
+      strangers_.insert(name);
+    }
   }
-  void expectStrangersUntouched(const std::vector<std::string>& names) {
-    for (const std::string& name : names) EXPECT_EQ(engine::readFile(folder + name), "stranger") << name;
+  void expectStrangersUntouched() const {
+    for (const std::string& name : strangers_) EXPECT_EQ(engine::readFile(folder + name), "stranger") << name;
   }
 
-  const std::string folder = engine::files().writableFolder();
+  // Puts the entries in place, each with a time after the one before, all long ago.
+  void plant(const std::vector<Planted>& entries) {
+    time_t time = kLongAgo;
+    for (const Planted& entry : entries) {
+      const std::string path = folder + entry.name;
+      if (entry.kind == Kind::File) {
+        ASSERT_TRUE(engine::writeFile(path, entry.holds));
+      }
+      if (entry.kind == Kind::Folder) fs::create_directory(path);
+      if (entry.kind == Kind::Link) fs::create_symlink(entry.holds, path);
+      setTime(path, ++time);
+    }
+  }
+
+  // A file to be moved in, as old as a file can be here: only its keep can make it the newest.
+  std::string fileToMoveIn(const std::string& bytes) const {
+    std::string path = folder + "moved";
+    EXPECT_TRUE(engine::writeFile(path, bytes));
+    setTime(path, kLongAgo);
+    return path;
+  }
+
+  void emptyFolder() {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    strangers_.clear();
+  }
+
+  const engine::TemporaryFolder own;
+  const std::string folder = own.path();
+
+ private:
+  static std::string described(const fs::path& path, const struct stat& found) {
+    if (S_ISDIR(found.st_mode)) return "(folder)";
+    if (S_ISLNK(found.st_mode)) return "(link to " + fs::read_symlink(path).string() + ")";
+    return inShort(engine::readFile(path).value_or("?"));
+  }
+
+  static void setTime(const std::string& path, time_t seconds) {
+    const timespec times[] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+  }
+
+  std::set<std::string> strangers_;
 };
 
 TEST_F(KeptFilesTest, OneFileForEachTextAndTheOldestGoFirst) {
-  const std::vector<std::string> strangers = {"kept_ann.txt",    "kept_ann_0.txt",  "kept_ann_07.txt",
-                                              "kept_ann_2a.txt", "kept_ann_9.text", "kept_annie_1.txt",
-                                              "kept_ann_-1.txt"};
-  writeStrangers(strangers);
+  writeStrangers({"kept_ann.txt", "kept_ann_0.txt", "kept_ann_07.txt", "kept_ann_2a.txt", "kept_ann_9.text",
+                  "kept_annie_1.txt", "kept_ann_-1.txt"});
   engine::KeptFiles kept({folder + "kept_ann", "_", ".txt"}, 3);
   const Step cases[] = {
       {"a new text", "one", Outcome::Kept, {{"kept_ann_1.txt", "one"}}},
@@ -72,33 +142,32 @@ TEST_F(KeptFilesTest, OneFileForEachTextAndTheOldestGoFirst) {
        "four",
        Outcome::Kept,
        {{"kept_ann_2.txt", ""}, {"kept_ann_3.txt", "one and more"}, {"kept_ann_4.txt", "four"}}},
-      {"an older text still kept",
+      {"an older text met again becomes the newest",
        "",
        Outcome::KeptBefore,
-       {{"kept_ann_2.txt", ""}, {"kept_ann_3.txt", "one and more"}, {"kept_ann_4.txt", "four"}}},
-      {"a text whose file is gone comes back as the newest",
+       {{"kept_ann_3.txt", "one and more"}, {"kept_ann_4.txt", "four"}, {"kept_ann_2.txt", ""}}},
+      {"so the next keep trims the oldest other",
        "one",
        Outcome::Kept,
-       {{"kept_ann_3.txt", "one and more"}, {"kept_ann_4.txt", "four"}, {"kept_ann_5.txt", "one"}}},
+       {{"kept_ann_4.txt", "four"}, {"kept_ann_2.txt", ""}, {"kept_ann_5.txt", "one"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(kept.keep(c.bytes), c.outcome);
-    EXPECT_EQ(listing(kept), c.after);
+    EXPECT_EQ(listing(), c.after);
+    EXPECT_EQ(kept.path(), folder + c.after.back().first);
   }
   // From 9 to 10 and on, by number and not by name.
   for (const char* text : {"6", "7", "8", "9", "10"}) ASSERT_EQ(kept.keep(text), Outcome::Kept);
-  EXPECT_EQ(listing(kept),
+  EXPECT_EQ(listing(),
             (Listing{{"kept_ann_8.txt", "8"}, {"kept_ann_9.txt", "9"}, {"kept_ann_10.txt", "10"}}));
-  expectStrangersUntouched(strangers);
+  expectStrangersUntouched();
 }
 
 // As a damaged file is set aside: the first without a number, and each moved in rather than written.
 TEST_F(KeptFilesTest, FilesMovedInAreKeptOnceEvenWhenLarge) {
-  const std::vector<std::string> strangers = {"x.damaged.txt", "x.damaged.2a", "x.damaged.1", "x.damaged."};
-  writeStrangers(strangers);
+  writeStrangers({"x.damaged.txt", "x.damaged.2a", "x.damaged.1", "x.damaged."});
   engine::KeptFiles kept({folder + "x.damaged", ".", "", false}, 3);
-  const std::string path = folder + "x";
   const std::string large(20 << 20, 'a');
   const Step cases[] = {
       {"the first has no number", "one", Outcome::Kept, {{"x.damaged", "one"}}},
@@ -114,22 +183,168 @@ TEST_F(KeptFilesTest, FilesMovedInAreKeptOnceEvenWhenLarge) {
        {{"x.damaged.2", "two"},
         {"x.damaged.3", inShort(large)},
         {"x.damaged.4", inShort(large.substr(1) + 'b')}}},
-      {"the large one again",
+      {"the large one again becomes the newest",
        large,
        Outcome::KeptBefore,
        {{"x.damaged.2", "two"},
-        {"x.damaged.3", inShort(large)},
-        {"x.damaged.4", inShort(large.substr(1) + 'b')}}},
+        {"x.damaged.4", inShort(large.substr(1) + 'b')},
+        {"x.damaged.3", inShort(large)}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    ASSERT_TRUE(engine::writeFile(path, c.bytes));
+    const std::string path = fileToMoveIn(c.bytes);
     EXPECT_EQ(kept.keepFile(path), c.outcome);
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(listing(kept), c.after);
+    EXPECT_EQ(listing(), c.after);
+    EXPECT_EQ(kept.path(), folder + c.after.back().first);
   }
-  EXPECT_EQ(kept.keepFile(path), Outcome::Failed) << "nothing there";
-  expectStrangersUntouched(strangers);
+  EXPECT_EQ(kept.keepFile(folder + "moved"), Outcome::Failed) << "nothing there";
+  expectStrangersUntouched();
+}
+
+// Whatever an earlier build or a person left in the folder, the newest is the one kept or met last, a new
+// file never takes a name where something stands, and only regular files are kept files.
+TEST_F(KeptFilesTest, TheNewestIsTheOneKeptOrMetLastWhateverTheFolderHeld) {
+  const engine::KeptNames saves{"kept_sam", "_", ".txt"};
+  const engine::KeptNames damaged{"x.damaged", ".", "", false};
+  const std::string huge = "999999999999999999";
+  const struct {
+    const char* why;
+    engine::KeptNames names;
+    bool movedIn;
+    int most;
+    std::vector<Planted> before;  // oldest first
+    std::vector<Step> steps;
+  } cases[] = {
+      {"a text met again is the newest, so the copy it holds outlives the next keep",
+       saves,
+       false,
+       3,
+       {{"kept_sam_1.txt", Kind::File, "local"},
+        {"kept_sam_2.txt", Kind::File, "b"},
+        {"kept_sam_3.txt", Kind::File, "c"}},
+       {{"the local copy",
+         "local",
+         Outcome::KeptBefore,
+         {{"kept_sam_2.txt", "b"}, {"kept_sam_3.txt", "c"}, {"kept_sam_1.txt", "local"}}},
+        {"then the cloud copy",
+         "cloud",
+         Outcome::Kept,
+         {{"kept_sam_3.txt", "c"}, {"kept_sam_1.txt", "local"}, {"kept_sam_4.txt", "cloud"}}}}},
+      {"an earlier build gave the newest the first free number",
+       saves,
+       false,
+       3,
+       {{"kept_sam_2.txt", Kind::File, "b"},
+        {"kept_sam_3.txt", Kind::File, "c"},
+        {"kept_sam_1.txt", Kind::File, "newest"}},
+       {{"the oldest by time goes",
+         "new",
+         Outcome::Kept,
+         {{"kept_sam_3.txt", "c"}, {"kept_sam_1.txt", "newest"}, {"kept_sam_4.txt", "new"}}}}},
+      {"the highest number the listing reads, beside a folder at the lowest",
+       saves,
+       false,
+       3,
+       {{"kept_sam_1.txt", Kind::Folder, ""}, {"kept_sam_" + huge + ".txt", Kind::File, "planted"}},
+       {{"the lowest number where nothing stands",
+         "a",
+         Outcome::Kept,
+         {{"kept_sam_1.txt", "(folder)"}, {"kept_sam_" + huge + ".txt", "planted"}, {"kept_sam_2.txt", "a"}}},
+        {"and the next above it",
+         "b",
+         Outcome::Kept,
+         {{"kept_sam_1.txt", "(folder)"},
+          {"kept_sam_" + huge + ".txt", "planted"},
+          {"kept_sam_2.txt", "a"},
+          {"kept_sam_3.txt", "b"}}},
+        {"the planted file is the oldest",
+         "c",
+         Outcome::Kept,
+         {{"kept_sam_1.txt", "(folder)"},
+          {"kept_sam_2.txt", "a"},
+          {"kept_sam_3.txt", "b"},
+          {"kept_sam_4.txt", "c"}}},
+        {"then numbers rise again",
+         "d",
+         Outcome::Kept,
+         {{"kept_sam_1.txt", "(folder)"},
+          {"kept_sam_3.txt", "b"},
+          {"kept_sam_4.txt", "c"},
+          {"kept_sam_5.txt", "d"}}}}},
+      {"the highest number the listing reads, set aside",
+       damaged,
+       true,
+       3,
+       {{"x.damaged", Kind::File, "first"}, {"x.damaged." + huge, Kind::File, "planted"}},
+       {{"the lowest free number",
+         "a",
+         Outcome::Kept,
+         {{"x.damaged", "first"}, {"x.damaged." + huge, "planted"}, {"x.damaged.2", "a"}}},
+        {"the next free number",
+         "b",
+         Outcome::Kept,
+         {{"x.damaged." + huge, "planted"}, {"x.damaged.2", "a"}, {"x.damaged.3", "b"}}},
+        {"met again",
+         "planted",
+         Outcome::KeptBefore,
+         {{"x.damaged.2", "a"}, {"x.damaged.3", "b"}, {"x.damaged." + huge, "planted"}}}}},
+      {"a file moved in keeps no time of its own",
+       damaged,
+       true,
+       2,
+       {{"x.damaged", Kind::File, "first"}, {"x.damaged.2", Kind::File, "second"}},
+       {{"it is the newest", "third", Outcome::Kept, {{"x.damaged.2", "second"}, {"x.damaged.3", "third"}}},
+        {"and outlives the next",
+         "fourth",
+         Outcome::Kept,
+         {{"x.damaged.3", "third"}, {"x.damaged.4", "fourth"}}}}},
+      {"a folder and links at kept names",
+       saves,
+       false,
+       2,
+       {{"kept_sam_1.txt", Kind::File, "one"},
+        {"kept_sam_2.txt", Kind::Folder, ""},
+        {"kept_sam_3.txt", Kind::Link, "elsewhere.txt"},
+        {"kept_sam_4.txt", Kind::Link, "nowhere.txt"}},
+       {{"the bytes a link leads to are not kept by it",
+         "stranger",
+         Outcome::Kept,
+         {{"kept_sam_1.txt", "one"},
+          {"kept_sam_2.txt", "(folder)"},
+          {"kept_sam_3.txt", "(link to elsewhere.txt)"},
+          {"kept_sam_4.txt", "(link to nowhere.txt)"},
+          {"kept_sam_5.txt", "stranger"}}},
+        {"only files are counted and trimmed",
+         "two",
+         Outcome::Kept,
+         {{"kept_sam_2.txt", "(folder)"},
+          {"kept_sam_3.txt", "(link to elsewhere.txt)"},
+          {"kept_sam_4.txt", "(link to nowhere.txt)"},
+          {"kept_sam_5.txt", "stranger"},
+          {"kept_sam_6.txt", "two"}}},
+        {"each keep a file of its own",
+         "three",
+         Outcome::Kept,
+         {{"kept_sam_2.txt", "(folder)"},
+          {"kept_sam_3.txt", "(link to elsewhere.txt)"},
+          {"kept_sam_4.txt", "(link to nowhere.txt)"},
+          {"kept_sam_6.txt", "two"},
+          {"kept_sam_7.txt", "three"}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    emptyFolder();
+    writeStrangers({"elsewhere.txt"});
+    plant(c.before);
+    engine::KeptFiles kept({folder + c.names.stem, c.names.separator, c.names.ending, c.names.numberTheFirst},
+                           c.most);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.why);
+      EXPECT_EQ(c.movedIn ? kept.keepFile(fileToMoveIn(step.bytes)) : kept.keep(step.bytes), step.outcome);
+      EXPECT_EQ(listing(), step.after);
+    }
+    expectStrangersUntouched();
+  }
 }
 
 TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
@@ -153,6 +368,17 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
   const auto letFolderBeWritten = [&] {
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
   };
+  const auto withoutSettingTimes = [&](std::function<Outcome()> keep) {
+    return [&, keep] {
+      Outcome outcome = Outcome::Kept;
+      runWithFailingCalls({SYS_utimensat}, [&] { outcome = keep(); });
+      return outcome;
+    };
+  };
+  const auto toMoveIn = [&](const char* text) {
+    return [&, text] { ASSERT_TRUE(engine::writeFile(path, text)); };
+  };
+  const auto nothing = [] {};
   const struct {
     const char* why;
     std::function<void()> arrange;
@@ -160,31 +386,38 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
     std::function<void()> undo;
     std::optional<std::string> leftInPlace;
   } cases[] = {
-      {"a full disk", [] {},
+      {"a full disk", nothing,
        [&] {
          const FullDisk full;
          return kept.keep("longer than the disk has room for");
        },
-       [] {}, std::nullopt},
+       nothing, std::nullopt},
       {"a folder at the draft's name", [&] { fs::create_directory(folder + "kept_3.txt.new"); },
        [&] { return kept.keep("three"); }, [&] { fs::remove(folder + "kept_3.txt.new"); }, std::nullopt},
       {"a folder that cannot be written", inAFolderThatCannotBeWritten("three"), keepFileUnprivileged,
        letFolderBeWritten, "three"},
       {"a duplicate that cannot be removed", inAFolderThatCannotBeWritten("two"), keepFileUnprivileged,
        letFolderBeWritten, "two"},
+      {"new bytes whose time cannot be set", nothing, withoutSettingTimes([&] { return kept.keep("three"); }),
+       nothing, std::nullopt},
+      {"bytes met again whose time cannot be set", nothing,
+       withoutSettingTimes([&] { return kept.keep("one"); }), nothing, std::nullopt},
+      {"a file whose time cannot be set", toMoveIn("three"),
+       withoutSettingTimes([&] { return kept.keepFile(path); }), nothing, "three"},
+      {"a duplicate of one whose time cannot be set", toMoveIn("one"),
+       withoutSettingTimes([&] { return kept.keepFile(path); }), nothing, "one"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     c.arrange();
     EXPECT_EQ(c.act(), Outcome::Failed);
     c.undo();
-    EXPECT_EQ(listing(kept), before);
     EXPECT_EQ(engine::readFile(path), c.leftInPlace);
     fs::remove(path);
-    EXPECT_FALSE(fs::exists(folder + "kept_3.txt.new"));
+    EXPECT_EQ(listing(), before) << "nothing removed, reordered or left behind";
   }
   EXPECT_EQ(kept.keep("three"), Outcome::Kept);
-  EXPECT_EQ(listing(kept), (Listing{{"kept_2.txt", "two"}, {"kept_3.txt", "three"}}));
+  EXPECT_EQ(listing(), (Listing{{"kept_2.txt", "two"}, {"kept_3.txt", "three"}}));
 }
 
 }  // namespace
