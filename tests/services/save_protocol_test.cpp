@@ -172,7 +172,7 @@ TEST_F(SaveProtocol, TwoCopiesOneOfThemDamaged) {
        {""},
        envelope("fresh", 1),
        "[1]",
-       {cut, "[1]"},
+       {"[1]", cut},
        {Notice::NothingRead}},
   };
   const std::string folder = engine::files().writableFolder();
