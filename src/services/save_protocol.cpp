@@ -272,14 +272,19 @@ bool Kesto_SavaDataListener::tryCopy(Copy& copy) {
 
 // Before anything is written over a copy, it is kept aside unless it was read in whole or is merely older:
 // one that could not be read in whole, and, without a word, one whose version cannot be trusted or that was
-// stored as no text. The adopted copy's version stands, whatever it is.
+// stored as no text. So is one that holds another save text at the adopted copy's version, as two devices
+// that went on from the same save leave them: its version does not say that it is the older. The adopted
+// copy's version stands, whatever it is.
 void Kesto_SavaDataListener::markWhatIsToBeKept() {
+  const Copy* adopted = outcome_.adopted ? &copyOf(*outcome_.adopted) : nullptr;
   for (Copy* copy : {&m_cLocal, &m_cNet, &previous_}) {
-    const bool doubtfulVersion = !copy->numbered || copy->version < 0;
-    const bool adopted = outcome_.adopted == copy->role;
+    const bool isAdopted = outcome_.adopted == copy->role;
+    const bool sameVersionOtherText =
+        adopted && copy->numbered && copy->version == adopted->version && copy->data != adopted->data;
+    const bool doubtfulVersion = !copy->numbered || copy->version < 0 || sameVersionOtherText;
     if (copy->damaged()) {
       copy->aside = Aside::Damaged;
-    } else if (copy->read == Soundness::Whole && (!copy->storedAsText || (!adopted && doubtfulVersion))) {
+    } else if (copy->read == Soundness::Whole && (!copy->storedAsText || (!isAdopted && doubtfulVersion))) {
       copy->aside = Aside::Doubtful;
     }
   }

@@ -49,7 +49,8 @@ class Kesto_SavaDataListener {
     enum class Aside {
       None,          // it was read in whole, or is merely older than the copy adopted
       Damaged,       // it could not be read in whole
-      Doubtful,      // read in whole, but its version cannot be trusted or it was stored as no text
+      Doubtful,      // read in whole, but its version cannot be trusted or tell it from the adopted copy's,
+                     // or it was stored as no text
       FoundInPlace,  // someone else stored it in the copy's place while the game ran
     };
 

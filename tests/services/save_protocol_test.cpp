@@ -57,7 +57,7 @@ TEST_F(SaveProtocol, TheLocalCopyAgainstTheCloudCopy) {
       {"nothing anywhere", "", "", "", "fresh", fresh, "", ""},
       {"local newer", l57, c40, "", "L", l57, l57, ""},
       {"cloud newer", l57, c70, "", "C", c70, c70, ""},
-      {"equal versions", l57, c57, "", "C", l57, c57, ""},
+      {"equal versions", l57, c57, "", "C", l57, c57, l57},
       {"new device", "", c40, l57, "C", c40, c40, ""},
       {"first login", "", "", l57, "L", "", l57, ""},
       {"first login with a bare record", "", "", bare, bare, "", "", ""},
