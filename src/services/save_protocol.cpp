@@ -363,17 +363,18 @@ void Kesto_SavaDataListener::SXAWRD_savaLsardndData(int versions) {
 }
 
 // Takes in what stands in the copy's place now, where it is not the text this game last knew there. A text of
-// its own writes is the copy again, as that write left it. Anything else someone else stored: a record at a
-// higher version than the copy's, or at the same version with another save text, as another device that went
-// on from the same save leaves it, becomes the copy, to be kept aside before anything is written over it. An
-// older record, or a text that is no record, is merely written over.
+// its own writes is the copy again, as it was before the write that did not land. Anything else someone else
+// stored: a record at a higher version than the copy's, or at the same version with another save text, as
+// another device that went on from the same save leaves it, becomes the copy, to be kept aside before
+// anything is written over it. An older record, or a text that is no record, is merely written over.
 void Kesto_SavaDataListener::takeInWhatIsInPlace(Copy& copy, const std::optional<std::string>& inPlace) {
   if (!inPlace || *inPlace == copy.stored) return;
   Copy found = unpack(*inPlace, copy.role);
   if (*inPlace == copy.own) {
     judge(found);
-    found.aside = found.damaged() ? Aside::Damaged : Aside::None;
+    found.aside = found.damaged() ? Aside::Damaged : copy.ownAside;
     found.own = copy.stored;
+    found.ownAside = copy.aside;
     copy = std::move(found);
     return;
   }
@@ -424,6 +425,7 @@ bool Kesto_SavaDataListener::SXAWRD_savaLsardndLocalData(int version, const std:
   if (!Kesto_CommonInfo::isAnonymous()) settings.setText(kLastUserKey, Kesto_CommonInfo::m_sUserId);
   if (!settings.flush()) {
     m_cLocal.own = landed.stored;
+    m_cLocal.ownAside = Aside::None;
     return false;
   }
   m_cLocal = std::move(landed);
@@ -485,9 +487,11 @@ bool Kesto_SavaDataListener::SXAWRD_savaLsardndNetData(int version, const std::s
   Copy handed = written(Role::Cloud, version, text);
   if (!userDataManager().SXAWRD_savaLsardndData(handed.stored, version)) {
     m_cNet.own = handed.stored;
+    m_cNet.ownAside = Aside::None;
     return false;
   }
   handed.own = m_cNet.stored;
+  handed.ownAside = m_cNet.aside;
   m_cNet = std::move(handed);
   return true;
 }

@@ -61,8 +61,10 @@ class Kesto_SavaDataListener {
     std::string stored;
     // The one other text that this game's own writes may have left in place: the one a write tried when it
     // failed, which a later flush of the settings may still land, or the one that a write handed to the host
-    // replaced, which stays if the host takes the text and fails to store it.
+    // replaced, which stays if the host takes the text and fails to store it. Found in place again, it is
+    // to be kept aside as it was before that write.
     std::string own;
+    Aside ownAside = Aside::None;
     std::string data;                     // the save text in it
     int version = -1;                     // -1 until read
     Soundness read = Soundness::Missing;  // as far as known: Missing while no text has been judged

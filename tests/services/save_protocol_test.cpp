@@ -745,6 +745,48 @@ TEST_F(SaveProtocol, AWriteThatDidNotLandLeavesItsCopyAsItWas) {
   }
 }
 
+// A cloud copy that is to be kept aside stays so where the host took a text to put in its place and stored
+// nothing: the next write over it keeps it again, also once its kept file has gone.
+TEST_F(SaveProtocol, ACopyThatAHostLeftInPlaceIsKeptAgainBeforeTheNextWriteOverIt) {
+  const std::string l57 = envelope("L", 57), theirs = envelope("R", 80), unnumbered = R"({"data":"C"})";
+  const struct {
+    const char* why;
+    std::string cloud, placed;
+    std::vector<Notice> notices;
+  } cases[] = {
+      {"a record found there at a save", l57, theirs, {Notice::NewerCopyKept}},
+      {"a copy whose version cannot be trusted", unnumbered, "", {}},
+  };
+  const std::string folder = engine::files().writableFolder();
+  bool hostStores = true;
+  host.handle("savaNetData", [this, &hostStores](const engine::HostCall& call) {
+    if (hostStores) cloud = std::get<std::string>(call.arguments[0]);
+    return engine::HostValue();
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    playAs(c.why);
+    settings().setText(c.why, l57);
+    ASSERT_TRUE(settings().flush());
+    cloud = c.cloud;
+    hostStores = false;
+    Notebook notebook;
+    notebook.SXAWRD_loadLsardndData();
+    if (!c.placed.empty()) cloud = c.placed;
+    notebook.text = "N";
+    for (int save = 0; save < 10; ++save) notebook.SXAWRD_savaLsardndData();  // the cloud is due
+    const std::string held = c.placed.empty() ? c.cloud : c.placed;
+    ASSERT_EQ(cloud, held) << "stored nothing";
+    removeKeptCopies(folder);
+
+    hostStores = true;
+    for (int save = 0; save < 10; ++save) notebook.SXAWRD_savaLsardndData();
+    EXPECT_THAT(cloud, testing::StartsWith(R"({"data":"N")"));
+    EXPECT_EQ(keptCopies(folder, c.why), Texts{held});
+    EXPECT_EQ(notebook.takeNotices(), c.notices);
+  }
+}
+
 // A settings file that cannot be read, with nothing before it, starts the settings empty: the player hears
 // that the game starts afresh also where the damaged cloud copy cannot be kept.
 TEST_F(SaveProtocol, ASettingsFileStartedEmptyIsToldOfAlsoWhereACopyCannotBeKept) {
