@@ -157,21 +157,27 @@ void syncFolder(const KeptNames& names) {
   if (folder) ::fsync(folder.get());
 }
 
-// Makes the kept file at the index the newest, last in the list.
+// Makes the kept file at the index the newest, last in the list. False, with the list as it was, where its
+// time cannot be set.
 bool makeNewest(std::vector<Kept>& kept, std::size_t index) {
+  const timespec newest = timeAbove(kept);
+  if (!setModified(kept[index].path, newest)) return false;
   Kept file = std::move(kept[index]);
   kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(index));
-  file.modified = timeAbove(kept);
-  if (!setModified(file.path, file.modified)) return false;
+  file.modified = newest;
   kept.push_back(std::move(file));
   return true;
 }
 
 // Moves the file in as the newest, last in the list. Its time is set first, since a rename keeps the time it
-// had, and so a kill between the two leaves it the newest rather than the oldest.
+// had, and so a kill between the two leaves it the newest rather than the oldest. One whose time cannot be
+// set, such as another user's file, is moved in all the same, with the time it has.
 bool moveIn(std::vector<Kept>& kept, const std::string& from, Kept file, const KeptNames& names) {
-  file.modified = timeAbove(kept);
-  if (!setModified(from, file.modified) || !moveToFreeName(from, file.path)) return false;
+  struct stat found {};
+  if (::lstat(from.c_str(), &found) != 0) return false;
+  const timespec newest = timeAbove(kept);
+  file.modified = setModified(from, newest) ? newest : found.st_mtim;
+  if (!moveToFreeName(from, file.path)) return false;
   syncFolder(names);
   kept.push_back(std::move(file));
   return true;
@@ -247,7 +253,8 @@ KeptFiles::Outcome KeptFiles::keep(std::string_view bytes) {
   // The newest is the likeliest to match.
   for (std::size_t index = kept.size(); index-- > 0;) {
     if (!holdsBytes(kept[index].path, bytes)) continue;
-    if (!makeNewest(kept, index)) return Outcome::Failed;
+    // Where that file's time cannot be set, as for another user's, the bytes are kept anew in one of our own.
+    if (!makeNewest(kept, index)) break;
     path_ = trimToNewest(kept, most_);
     return Outcome::KeptBefore;
   }
@@ -274,9 +281,12 @@ KeptFiles::Outcome KeptFiles::keepFile(const std::string& path) {
   for (std::size_t index = kept.size(); index-- > 0;) {
     const bool same = fs::path(kept[index].path).lexically_normal() == fs::path(path).lexically_normal();
     if (!same && !holdSameBytes(kept[index].path, path)) continue;
-    // Made the newest before the file goes, so that a failure leaves its bytes where they were.
-    if (!makeNewest(kept, index) || (!same && ::unlink(path.c_str()) != 0)) return Outcome::Failed;
-    path_ = trimToNewest(kept, most_);
+    // Made the newest before the file goes, so that a failure leaves its bytes where they were. Where that
+    // file's time cannot be set, as for another user's, the file at the path is moved in anew instead.
+    const bool madeNewest = makeNewest(kept, index);
+    if (!same && !madeNewest) break;
+    if (!same && ::unlink(path.c_str()) != 0) return Outcome::Failed;
+    path_ = madeNewest ? trimToNewest(kept, most_) : kept[index].path;
     return Outcome::KeptBefore;
   }
   const long long number = freeNumber(listing->taken);

@@ -37,7 +37,8 @@ class KeptFiles {
 
   // Keeps the bytes in a file of their own, synced to the disk before the answer. It is numbered one above
   // the highest number at any kept name, or, past the numbers that paths() reads, the lowest at which
-  // nothing stands. Failed removes nothing, and so does a time that cannot be set.
+  // nothing stands. Failed removes nothing. A file whose time cannot be set, such as another user's, keeps
+  // the time it has: bytes met again in one are kept anew, and one written or moved in is kept with it.
   Outcome keep(std::string_view bytes);
   // Keeps the regular file at the path by renaming it, numbered as keep() numbers, or removes it when a kept
   // file holds the same bytes already. The path is in the kept files' folder. Files are compared in pieces,

@@ -368,16 +368,6 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
   const auto letFolderBeWritten = [&] {
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
   };
-  const auto withoutSettingTimes = [&](std::function<Outcome()> keep) {
-    return [&, keep] {
-      Outcome outcome = Outcome::Kept;
-      runWithFailingCalls({SYS_utimensat}, [&] { outcome = keep(); });
-      return outcome;
-    };
-  };
-  const auto toMoveIn = [&](const char* text) {
-    return [&, text] { ASSERT_TRUE(engine::writeFile(path, text)); };
-  };
   const auto nothing = [] {};
   const struct {
     const char* why;
@@ -398,14 +388,6 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
        letFolderBeWritten, "three"},
       {"a duplicate that cannot be removed", inAFolderThatCannotBeWritten("two"), keepFileUnprivileged,
        letFolderBeWritten, "two"},
-      {"new bytes whose time cannot be set", nothing, withoutSettingTimes([&] { return kept.keep("three"); }),
-       nothing, std::nullopt},
-      {"bytes met again whose time cannot be set", nothing,
-       withoutSettingTimes([&] { return kept.keep("one"); }), nothing, std::nullopt},
-      {"a file whose time cannot be set", toMoveIn("three"),
-       withoutSettingTimes([&] { return kept.keepFile(path); }), nothing, "three"},
-      {"a duplicate of one whose time cannot be set", toMoveIn("one"),
-       withoutSettingTimes([&] { return kept.keepFile(path); }), nothing, "one"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -418,6 +400,45 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
   }
   EXPECT_EQ(kept.keep("three"), Outcome::Kept);
   EXPECT_EQ(listing(), (Listing{{"kept_2.txt", "two"}, {"kept_3.txt", "three"}}));
+}
+
+// Setting its time is how a keep makes a file the newest. Where that cannot be done, as for another user's
+// file or on a file system that refuses it, the file keeps the time it has and is kept all the same: bytes
+// met again in such a file are kept anew in a file of their own.
+TEST_F(KeptFilesTest, AFileWhoseTimeCannotBeSetIsKeptWithTheTimeItHas) {
+  const std::string path = folder + "moved";
+  const struct {
+    const char* why;
+    const char* bytes;
+    bool movedIn;
+    Outcome outcome;
+    Listing after;
+  } cases[] = {
+      {"new bytes", "two", false, Outcome::Kept, {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}}},
+      {"bytes met again", "one", false, Outcome::Kept, {{"kept_1.txt", "one"}, {"kept_2.txt", "one"}}},
+      {"a file moved in", "two", true, Outcome::Kept, {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}}},
+      {"a file whose bytes were kept before",
+       "one",
+       true,
+       Outcome::Kept,
+       {{"kept_1.txt", "one"}, {"kept_2.txt", "one"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 3);
+    ASSERT_EQ(kept.keep("one"), Outcome::Kept);
+    if (c.movedIn) {
+      ASSERT_TRUE(engine::writeFile(path, c.bytes));
+    }
+    Outcome outcome = Outcome::Failed;
+    runWithFailingCalls({SYS_utimensat},
+                        [&] { outcome = c.movedIn ? kept.keepFile(path) : kept.keep(c.bytes); });
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(listing(), c.after);
+    EXPECT_EQ(fs::path(kept.path()).filename(), "kept_2.txt");
+  }
 }
 
 }  // namespace
