@@ -13,6 +13,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "services/common_info.h"
+#include "support/envelope.h"
 #include "support/loopback.h"
 
 namespace {
@@ -25,13 +26,6 @@ constexpr char kPlayer[] = "sam";
 constexpr std::size_t kHugeBytes = 3 << 19;
 // A number as long as the names of kept files may carry.
 constexpr char kHighestNumber[] = "999999999999999999";
-
-std::string envelope(const std::string& data, int version) {
-  Json::Value envelope;
-  envelope["data"] = data;
-  envelope["version"] = version;
-  return engine::writeJson(envelope);
-}
 
 // A save record that a write cut off in the middle; the level tells one from another.
 std::string cutShortAt(int level, int version) {

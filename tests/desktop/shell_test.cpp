@@ -14,6 +14,7 @@
 #include "engine/scene/events.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
+#include "support/envelope.h"
 #include "support/kept_copies.h"
 #include "support/loopback.h"
 
@@ -179,12 +180,6 @@ TEST_F(Program, StartsFromADoubtfulSaveAndKeepsADamagedOneAside) {
   LoopbackHttpServer time([](const std::string&) {
     return LoopbackHttpServer::reply(200, "", "Date: Wed, 10 Jun 2026 12:00:00 GMT\r\n");
   });
-  const auto envelope = [](const std::string& data, int version) {
-    Json::Value envelope;
-    envelope["data"] = data;
-    envelope["version"] = version;
-    return engine::writeJson(envelope);
-  };
   const auto recordIn = [](const std::string& envelope) {
     const Json::Value stored = engine::parseJson(envelope).value_or(Json::Value());
     return engine::parseJson(stored["data"].asString()).value_or(Json::Value());

@@ -16,17 +16,11 @@
 #include "screens/hub/daily_bonus.h"
 #include "screens/hub/hub.h"
 #include "screens/play/ready_dialog.h"
+#include "support/envelope.h"
 
 namespace {
 
 constexpr char kUser[] = "ann";
-
-std::string envelope(const std::string& record, int version) {
-  Json::Value envelope;
-  envelope["data"] = record;
-  envelope["version"] = version;
-  return engine::writeJson(envelope);
-}
 
 class OddRecord : public testing::Test {
  protected:

@@ -17,16 +17,10 @@
 #include "engine/text/label.h"
 #include "playtest/driver/driver.h"
 #include "screens/hub/daily_bonus.h"
+#include "support/envelope.h"
 #include "support/kept_copies.h"
 
 inline constexpr char kUser[] = "ann";
-
-inline std::string envelope(const std::string& data, const Json::Value& version) {
-  Json::Value envelope;
-  envelope["data"] = data;
-  if (!version.isNull()) envelope["version"] = version;
-  return engine::writeJson(envelope);
-}
 
 inline std::string recordAt(int level) {
   return R"({"m_nActiveStage":)" + std::to_string(level) + R"(,"m_nCurrentCoin":2500})";
