@@ -27,6 +27,7 @@ constexpr std::size_t kMostDigits = 18;
 constexpr long long kHighestNumber = 999'999'999'999'999'999;
 constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr long kNanosPerSecond = 1'000'000'000;
+constexpr mode_t kFileMode = 0666;  // before the user's mask
 
 struct Kept {
   long long number;
@@ -170,8 +171,8 @@ bool makeNewest(std::vector<Kept>& kept, std::size_t index) {
 }
 
 // Moves the file in as the newest, last in the list. Its time is set first, since a rename keeps the time it
-// had, and so a kill between the two leaves it the newest rather than the oldest. One whose time cannot be
-// set, such as another user's file, is moved in all the same, with the time it has.
+// had, and so a kill between the two leaves it the newest rather than the oldest. On a file system that sets
+// no times, the file keeps the one it was written at, and a later one can never be written earlier.
 bool moveIn(std::vector<Kept>& kept, const std::string& from, Kept file, const KeptNames& names) {
   struct stat found {};
   if (::lstat(from.c_str(), &found) != 0) return false;
@@ -202,6 +203,27 @@ ssize_t readPiece(const Descriptor& file, char* piece, std::size_t size) {
     done += static_cast<std::size_t>(count);
   }
   return static_cast<ssize_t>(done);
+}
+
+// Copies the regular file into a new file, synced to the disk before the answer.
+bool copyFile(const std::string& from, const std::string& to) {
+  const auto source = openRegular(from);
+  const Descriptor copy(
+      ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
+  if (!source || !copy) return false;
+  std::vector<char> piece(kPieceBytes);
+  for (;;) {
+    const ssize_t count = readPiece(source->first, piece.data(), piece.size());
+    if (count < 0) return false;
+    if (count == 0) return ::fsync(copy.get()) == 0;
+    for (ssize_t done = 0; done < count;) {
+      const ssize_t written =
+          ::write(copy.get(), piece.data() + done, static_cast<std::size_t>(count - done));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return false;
+      done += written;
+    }
+  }
 }
 
 bool holdsBytes(const std::string& path, std::string_view bytes) {
@@ -242,6 +264,18 @@ std::string trimToNewest(const std::vector<Kept>& kept, int most) {
   return kept.back().path;
 }
 
+// Trims as trimToNewest does, once a kept file that held the bytes already but whose time could not be set,
+// such as another user's, has given way to the new one: it goes first, and where it cannot be removed it
+// stays as old as it is.
+std::string trimAfterMeetingAgain(std::vector<Kept>& kept, const std::optional<std::string>& metAgain,
+                                  int most) {
+  if (metAgain && ::unlink(metAgain->c_str()) == 0) {
+    kept.erase(
+        std::find_if(kept.begin(), kept.end(), [&](const Kept& file) { return file.path == *metAgain; }));
+  }
+  return trimToNewest(kept, most);
+}
+
 }  // namespace
 
 KeptFiles::KeptFiles(KeptNames names, int most) : names_(std::move(names)), most_(most) {}
@@ -250,13 +284,16 @@ KeptFiles::Outcome KeptFiles::keep(std::string_view bytes) {
   std::optional<Listing> listing = listKept(names_);
   if (!listing) return Outcome::Failed;
   std::vector<Kept>& kept = listing->files;
+  std::optional<std::string> metAgain;
   // The newest is the likeliest to match.
   for (std::size_t index = kept.size(); index-- > 0;) {
     if (!holdsBytes(kept[index].path, bytes)) continue;
-    // Where that file's time cannot be set, as for another user's, the bytes are kept anew in one of our own.
-    if (!makeNewest(kept, index)) break;
-    path_ = trimToNewest(kept, most_);
-    return Outcome::KeptBefore;
+    if (makeNewest(kept, index)) {
+      path_ = trimToNewest(kept, most_);
+      return Outcome::KeptBefore;
+    }
+    metAgain = kept[index].path;
+    break;
   }
   const long long number = freeNumber(listing->taken);
   const std::string target = pathOf(names_, number);
@@ -268,8 +305,8 @@ KeptFiles::Outcome KeptFiles::keep(std::string_view bytes) {
     ::unlink(draft.c_str());
     return Outcome::Failed;
   }
-  path_ = trimToNewest(kept, most_);
-  return Outcome::Kept;
+  path_ = trimAfterMeetingAgain(kept, metAgain, most_);
+  return metAgain ? Outcome::KeptBefore : Outcome::Kept;
 }
 
 KeptFiles::Outcome KeptFiles::keepFile(const std::string& path) {
@@ -278,24 +315,45 @@ KeptFiles::Outcome KeptFiles::keepFile(const std::string& path) {
   std::vector<Kept>& kept = listing->files;
   struct stat found {};
   if (::lstat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return Outcome::Failed;
+  std::optional<std::string> metAgain;
   for (std::size_t index = kept.size(); index-- > 0;) {
     const bool same = fs::path(kept[index].path).lexically_normal() == fs::path(path).lexically_normal();
     if (!same && !holdSameBytes(kept[index].path, path)) continue;
-    // Made the newest before the file goes, so that a failure leaves its bytes where they were. Where that
-    // file's time cannot be set, as for another user's, the file at the path is moved in anew instead.
+    // Made the newest before the file goes, so that a failure leaves its bytes where they were.
     const bool madeNewest = makeNewest(kept, index);
-    if (!same && !madeNewest) break;
-    if (!same && ::unlink(path.c_str()) != 0) return Outcome::Failed;
-    path_ = madeNewest ? trimToNewest(kept, most_) : kept[index].path;
-    return Outcome::KeptBefore;
+    if (madeNewest || same) {
+      if (!same && ::unlink(path.c_str()) != 0) return Outcome::Failed;
+      path_ = madeNewest ? trimToNewest(kept, most_) : kept[index].path;
+      return Outcome::KeptBefore;
+    }
+    metAgain = kept[index].path;
+    break;
   }
   const long long number = freeNumber(listing->taken);
-  if (!moveIn(kept, path, {number, pathOf(names_, number), {}}, names_)) {
-    setModified(path, found.st_mtim);  // as it was
-    return Outcome::Failed;
+  const std::string target = pathOf(names_, number);
+  // On a file system that sets no times, the game's own file is moved in with the time it has.
+  if (setModified(path, timeAbove(kept)) || found.st_uid == ::geteuid()) {
+    if (!moveIn(kept, path, {number, target, {}}, names_)) {
+      setModified(path, found.st_mtim);  // as it was
+      return Outcome::Failed;
+    }
+  } else {
+    // Another user's file would be kept as old as it is and trimmed first: a copy of the game's own takes
+    // its place. The file goes only once the copy is in, and the copy goes again where the file cannot, so
+    // that the kept files stay as they were.
+    const std::string draft = target + ".new";
+    ::unlink(draft.c_str());
+    if (!copyFile(path, draft) || !moveIn(kept, draft, {number, target, {}}, names_)) {
+      ::unlink(draft.c_str());
+      return Outcome::Failed;
+    }
+    if (::unlink(path.c_str()) != 0) {
+      ::unlink(target.c_str());
+      return Outcome::Failed;
+    }
   }
-  path_ = trimToNewest(kept, most_);
-  return Outcome::Kept;
+  path_ = trimAfterMeetingAgain(kept, metAgain, most_);
+  return metAgain ? Outcome::KeptBefore : Outcome::Kept;
 }
 
 std::vector<std::string> KeptFiles::paths() const {

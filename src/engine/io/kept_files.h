@@ -37,13 +37,15 @@ class KeptFiles {
 
   // Keeps the bytes in a file of their own, synced to the disk before the answer. It is numbered one above
   // the highest number at any kept name, or, past the numbers that paths() reads, the lowest at which
-  // nothing stands. Failed removes nothing. A file whose time cannot be set, such as another user's, keeps
-  // the time it has: bytes met again in one are kept anew, and one written or moved in is kept with it.
+  // nothing stands. Failed removes nothing. Bytes met again in a kept file whose time cannot be set, such as
+  // another user's, are kept anew in a file of the game's own, which takes its place. On a file system that
+  // sets no times, each file keeps the time it was written at.
   Outcome keep(std::string_view bytes);
   // Keeps the regular file at the path by renaming it, numbered as keep() numbers, or removes it when a kept
   // file holds the same bytes already. The path is in the kept files' folder. Files are compared in pieces,
-  // so that one too large to read into memory at once is no trouble. Failed leaves the file at the path and
-  // the kept files in place.
+  // so that one too large to read into memory at once is no trouble. A file whose time cannot be set, such as
+  // another user's, is copied into a file of the game's own, which is kept in its place. Failed leaves the
+  // file at the path and the kept files in place.
   Outcome keepFile(const std::string& path);
 
   // The kept files, oldest first: the regular files in the folder named in exactly the form of KeptNames,

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -402,42 +403,115 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
   EXPECT_EQ(listing(), (Listing{{"kept_2.txt", "two"}, {"kept_3.txt", "three"}}));
 }
 
-// Setting its time is how a keep makes a file the newest. Where that cannot be done, as for another user's
-// file or on a file system that refuses it, the file keeps the time it has and is kept all the same: bytes
-// met again in such a file are kept anew in a file of their own.
-TEST_F(KeptFilesTest, AFileWhoseTimeCannotBeSetIsKeptWithTheTimeItHas) {
+// Setting its time is how a keep makes a file the newest. On a file system that sets no times, each file has
+// the time it was written at, which follows the order of the keeps all the same; a kept file met again gives
+// way to a new one.
+TEST_F(KeptFilesTest, OnAFileSystemThatSetsNoTimesTheNewestIsTheOneWrittenLast) {
   const std::string path = folder + "moved";
+  engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 3);
+  const struct {
+    Step step;
+    bool movedIn;
+  } cases[] = {
+      {{"new bytes",
+        "three",
+        Outcome::Kept,
+        {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}, {"kept_3.txt", "three"}}},
+       false},
+      {{"bytes met again",
+        "one",
+        Outcome::KeptBefore,
+        {{"kept_2.txt", "two"}, {"kept_3.txt", "three"}, {"kept_4.txt", "one"}}},
+       false},
+      {{"a file moved in",
+        "four",
+        Outcome::Kept,
+        {{"kept_3.txt", "three"}, {"kept_4.txt", "one"}, {"kept_5.txt", "four"}}},
+       true},
+      {{"a file whose bytes were kept before",
+        "three",
+        Outcome::KeptBefore,
+        {{"kept_4.txt", "one"}, {"kept_5.txt", "four"}, {"kept_6.txt", "three"}}},
+       true},
+  };
+  runWithFailingCalls({SYS_utimensat}, [&] {
+    ASSERT_EQ(kept.keep("one"), Outcome::Kept);
+    ASSERT_EQ(kept.keep("two"), Outcome::Kept);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.step.why);
+      if (c.movedIn) {
+        ASSERT_TRUE(engine::writeFile(path, c.step.bytes));
+      }
+      EXPECT_EQ(c.movedIn ? kept.keepFile(path) : kept.keep(c.step.bytes), c.step.outcome);
+      EXPECT_FALSE(fs::exists(path));
+      EXPECT_EQ(listing(), c.step.after);
+      EXPECT_EQ(fs::path(kept.path()).filename(), c.step.after.back().first);
+    }
+  });
+}
+
+// Only its owner may set a file's time. Another user's file, left by a run as another user, gives way to a
+// copy of the game's own, which is the newest: kept as old as it is, it would be trimmed first.
+TEST_F(KeptFilesTest, AnotherUsersFileGivesWayToACopyOfTheGamesOwn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the privileged can give a file to another user";
+  constexpr uid_t kAnother = 65534;
+  const std::string path = folder + "moved";
+  const auto giveAway = [&](const std::string& file) {
+    ASSERT_EQ(::chown(file.c_str(), kAnother, kAnother), 0) << file;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+  };
+  const auto owner = [&](const std::string& name) {
+    struct stat found {};
+    return ::lstat((folder + name).c_str(), &found) == 0 ? found.st_uid : kAnother;
+  };
   const struct {
     const char* why;
     const char* bytes;
-    bool movedIn;
+    bool movedIn, movedInIsTheirs, keptIsTheirs;
     Outcome outcome;
     Listing after;
   } cases[] = {
-      {"new bytes", "two", false, Outcome::Kept, {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}}},
-      {"bytes met again", "one", false, Outcome::Kept, {{"kept_1.txt", "one"}, {"kept_2.txt", "one"}}},
-      {"a file moved in", "two", true, Outcome::Kept, {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}}},
-      {"a file whose bytes were kept before",
+      {"their file moved in",
+       "two",
+       true,
+       true,
+       false,
+       Outcome::Kept,
+       {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}}},
+      {"their kept file met again", "one", false, false, true, Outcome::KeptBefore, {{"kept_2.txt", "one"}}},
+      {"their kept file met again by a file moved in",
        "one",
        true,
-       Outcome::Kept,
-       {{"kept_1.txt", "one"}, {"kept_2.txt", "one"}}},
+       false,
+       true,
+       Outcome::KeptBefore,
+       {{"kept_2.txt", "one"}}},
+      {"their file moved in, met again in their kept file",
+       "one",
+       true,
+       true,
+       true,
+       Outcome::KeptBefore,
+       {{"kept_2.txt", "one"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    emptyFolder();
     engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 3);
     ASSERT_EQ(kept.keep("one"), Outcome::Kept);
+    if (c.keptIsTheirs) giveAway(folder + "kept_1.txt");
     if (c.movedIn) {
       ASSERT_TRUE(engine::writeFile(path, c.bytes));
+      if (c.movedInIsTheirs) giveAway(path);
     }
     Outcome outcome = Outcome::Failed;
-    runWithFailingCalls({SYS_utimensat},
-                        [&] { outcome = c.movedIn ? kept.keepFile(path) : kept.keep(c.bytes); });
+    runWithoutPrivileges([&] { outcome = c.movedIn ? kept.keepFile(path) : kept.keep(c.bytes); });
     EXPECT_EQ(outcome, c.outcome);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(listing(), c.after);
     EXPECT_EQ(fs::path(kept.path()).filename(), "kept_2.txt");
+    EXPECT_EQ(owner("kept_2.txt"), ::geteuid());
   }
 }
 
