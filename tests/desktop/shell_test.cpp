@@ -546,7 +546,7 @@ TEST_F(Program, AHugeCloudCopyPutBackAtEveryStartIsSetAsideOnce) {
   EXPECT_EQ(savedRecord(home.path() + "data/settings.json")["m_nActiveStage"], 7);
   const std::string tooLarge = "cloud_ann.json is too large for a save, and the game plays on without it; ";
   EXPECT_THAT(output, HasSubstr(tooLarge + "it is set aside as cloud_ann.json.damaged\n"));
-  const std::string again = tooLarge + "it is removed, since a copy set aside before holds the same bytes\n";
+  const std::string again = tooLarge + "it was set aside before, and cloud_ann.json.damaged holds it\n";
   std::size_t told = 0;
   for (std::size_t at = output.find(again); at != std::string::npos; at = output.find(again, at + 1)) ++told;
   EXPECT_EQ(told, 7u) << output;

@@ -42,11 +42,10 @@ void setAside(const std::string& path) {
       "The cloud copy " + path + " is too large for a save, and the game plays on without it";
   const engine::MovedAside aside = engine::moveAside(path);
   if (!aside) return engine::logText(what + "; it could not be set aside");
-  if (aside.outcome == engine::KeptFiles::Outcome::Kept) {
-    return engine::logText(what + "; it is set aside as " +
-                           std::filesystem::path(aside.path).filename().string());
-  }
-  engine::logText(what + "; it is removed, since a copy set aside before holds the same bytes");
+  const std::string name = std::filesystem::path(aside.path).filename().string();
+  if (aside.outcome == engine::KeptFiles::Outcome::Kept)
+    return engine::logText(what + "; it is set aside as " + name);
+  engine::logText(what + "; it was set aside before, and " + name + " holds it");
 }
 
 void showAlert(const engine::HostCall& call) {

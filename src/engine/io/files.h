@@ -116,8 +116,9 @@ struct MovedAside {
 };
 
 // Sets a damaged file aside beside itself ("x.damaged", "x.damaged.2", ...); of a symbolic link, its target.
-// The same bytes are set aside once: when an earlier one holds them, the file is removed instead
-// (KeptBefore) and that one becomes the newest. Only the newest few are kept, the oldest going first.
+// The same bytes are set aside once: when an earlier one holds them (KeptBefore), that one becomes the newest
+// and the file goes, or, where that one's time cannot be set, the file takes its place. Only the newest few
+// are kept, the oldest going first.
 [[nodiscard]] MovedAside moveAside(const std::string& path);
 
 // Makes outside text fit to be part of a file name. Separators, control characters and '%' become

@@ -28,6 +28,8 @@ constexpr long long kHighestNumber = 999'999'999'999'999'999;
 constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr long kNanosPerSecond = 1'000'000'000;
 constexpr mode_t kFileMode = 0666;  // before the user's mask
+// The most a disk cuts a time down by, in seconds: some keep only even seconds.
+constexpr int kMostSecondsCutOff = 2;
 
 struct Kept {
   long long number;
@@ -133,13 +135,33 @@ timespec timeAbove(const std::vector<Kept>& kept) {
   return time;
 }
 
-// Sets the regular file's modification time, and has it on the disk before the answer.
-bool setModified(const std::string& path, const timespec& time) {
+// Sets the regular file's modification time, and has it on the disk before the answer. The time the disk
+// stores, which can be cut down to a whole second or two; nothing where it cannot be set, as for another
+// user's file or on a file system that sets no times.
+std::optional<timespec> setModified(const std::string& path, const timespec& time) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat found {};
   const timespec times[] = {{0, UTIME_OMIT}, time};
-  return file && ::fstat(file.get(), &found) == 0 && S_ISREG(found.st_mode) &&
-         ::futimens(file.get(), times) == 0 && ::fsync(file.get()) == 0;
+  if (!file || ::fstat(file.get(), &found) != 0 || !S_ISREG(found.st_mode) ||
+      ::futimens(file.get(), times) != 0 || ::fstat(file.get(), &found) != 0 || ::fsync(file.get()) != 0) {
+    return std::nullopt;
+  }
+  return found.st_mtim;
+}
+
+// Gives the file a time above every kept file's, as its disk stores it: where a disk keeps only whole
+// seconds, or two, a second or two later. The time it has then, or nothing where its time cannot be set.
+std::optional<timespec> setNewest(const std::string& path, const std::vector<Kept>& kept) {
+  timespec newest{};
+  for (const Kept& file : kept) {
+    if (file.path != path && earlier(newest, file.modified)) newest = file.modified;
+  }
+  timespec time = timeAbove(kept);
+  for (int tries = 0; tries < kMostSecondsCutOff + 1; ++tries, ++time.tv_sec) {
+    const std::optional<timespec> stored = setModified(path, time);
+    if (!stored || earlier(newest, *stored)) return stored;
+  }
+  return std::nullopt;
 }
 
 // Renames the file to a name where nothing stands, and fails rather than take the place of whatever came to
@@ -161,27 +183,31 @@ void syncFolder(const KeptNames& names) {
 // Makes the kept file at the index the newest, last in the list. False, with the list as it was, where its
 // time cannot be set.
 bool makeNewest(std::vector<Kept>& kept, std::size_t index) {
-  const timespec newest = timeAbove(kept);
-  if (!setModified(kept[index].path, newest)) return false;
+  const std::optional<timespec> newest = setNewest(kept[index].path, kept);
+  if (!newest) return false;
   Kept file = std::move(kept[index]);
   kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(index));
-  file.modified = newest;
+  file.modified = *newest;
   kept.push_back(std::move(file));
   return true;
 }
 
-// Moves the file in as the newest, last in the list. Its time is set first, since a rename keeps the time it
-// had, and so a kill between the two leaves it the newest rather than the oldest. On a file system that sets
-// no times, the file keeps the one it was written at, and a later one can never be written earlier.
+// Moves the file in, last in the list, with the time it was given. That time is set before, since a rename
+// keeps the time a file had, and so a kill between the two leaves it the newest rather than the oldest.
 bool moveIn(std::vector<Kept>& kept, const std::string& from, Kept file, const KeptNames& names) {
-  struct stat found {};
-  if (::lstat(from.c_str(), &found) != 0) return false;
-  const timespec newest = timeAbove(kept);
-  file.modified = setModified(from, newest) ? newest : found.st_mtim;
   if (!moveToFreeName(from, file.path)) return false;
   syncFolder(names);
   kept.push_back(std::move(file));
   return true;
+}
+
+// Moves a file that the game has just written in as the newest. On a file system that sets no times, the
+// time it was written at is the newest there, and it keeps that.
+bool moveInOwn(std::vector<Kept>& kept, const std::string& from, Kept file, const KeptNames& names) {
+  struct stat found {};
+  if (::lstat(from.c_str(), &found) != 0) return false;
+  file.modified = setNewest(from, kept).value_or(found.st_mtim);
+  return moveIn(kept, from, std::move(file), names);
 }
 
 // A regular file opened for reading, with its size; nothing for anything else.
@@ -264,6 +290,24 @@ std::string trimToNewest(const std::vector<Kept>& kept, int most) {
   return kept.back().path;
 }
 
+// Keeps a copy of the game's own, written now, in place of a file whose time cannot be set, such as another
+// user's, or any on a file system that sets no times: kept as old as it is, the file would be trimmed first.
+// The file goes only once the copy is in, and the copy goes again where the file cannot, so that the kept
+// files stay as they were.
+bool copyIn(std::vector<Kept>& kept, const std::string& from, const Kept& file, const KeptNames& names) {
+  const std::string draft = file.path + ".new";
+  ::unlink(draft.c_str());
+  if (!copyFile(from, draft) || !moveInOwn(kept, draft, file, names)) {
+    ::unlink(draft.c_str());
+    return false;
+  }
+  if (::unlink(from.c_str()) == 0) return true;
+  ::unlink(file.path.c_str());
+  syncFolder(names);
+  kept.pop_back();
+  return false;
+}
+
 // Trims as trimToNewest does, once a kept file that held the bytes already but whose time could not be set,
 // such as another user's, has given way to the new one: it goes first, and where it cannot be removed it
 // stays as old as it is.
@@ -301,7 +345,7 @@ KeptFiles::Outcome KeptFiles::keep(std::string_view bytes) {
   // would follow a link.
   const std::string draft = target + ".new";
   ::unlink(draft.c_str());
-  if (!writeFile(draft, bytes) || !moveIn(kept, draft, {number, target, {}}, names_)) {
+  if (!writeFile(draft, bytes) || !moveInOwn(kept, draft, {number, target, {}}, names_)) {
     ::unlink(draft.c_str());
     return Outcome::Failed;
   }
@@ -319,10 +363,15 @@ KeptFiles::Outcome KeptFiles::keepFile(const std::string& path) {
   for (std::size_t index = kept.size(); index-- > 0;) {
     const bool same = fs::path(kept[index].path).lexically_normal() == fs::path(path).lexically_normal();
     if (!same && !holdSameBytes(kept[index].path, path)) continue;
-    // Made the newest before the file goes, so that a failure leaves its bytes where they were.
+    // Made the newest before the file goes, so that a failure leaves its bytes where they were, and then
+    // the order as it was.
+    const timespec before = kept[index].modified;
     const bool madeNewest = makeNewest(kept, index);
     if (madeNewest || same) {
-      if (!same && ::unlink(path.c_str()) != 0) return Outcome::Failed;
+      if (!same && ::unlink(path.c_str()) != 0) {
+        setModified(kept.back().path, before);
+        return Outcome::Failed;
+      }
       path_ = madeNewest ? trimToNewest(kept, most_) : kept[index].path;
       return Outcome::KeptBefore;
     }
@@ -331,26 +380,13 @@ KeptFiles::Outcome KeptFiles::keepFile(const std::string& path) {
   }
   const long long number = freeNumber(listing->taken);
   const std::string target = pathOf(names_, number);
-  // On a file system that sets no times, the game's own file is moved in with the time it has.
-  if (setModified(path, timeAbove(kept)) || found.st_uid == ::geteuid()) {
-    if (!moveIn(kept, path, {number, target, {}}, names_)) {
+  if (const std::optional<timespec> newest = setNewest(path, kept)) {
+    if (!moveIn(kept, path, {number, target, *newest}, names_)) {
       setModified(path, found.st_mtim);  // as it was
       return Outcome::Failed;
     }
-  } else {
-    // Another user's file would be kept as old as it is and trimmed first: a copy of the game's own takes
-    // its place. The file goes only once the copy is in, and the copy goes again where the file cannot, so
-    // that the kept files stay as they were.
-    const std::string draft = target + ".new";
-    ::unlink(draft.c_str());
-    if (!copyFile(path, draft) || !moveIn(kept, draft, {number, target, {}}, names_)) {
-      ::unlink(draft.c_str());
-      return Outcome::Failed;
-    }
-    if (::unlink(path.c_str()) != 0) {
-      ::unlink(target.c_str());
-      return Outcome::Failed;
-    }
+  } else if (!copyIn(kept, path, {number, target, {}}, names_)) {
+    return Outcome::Failed;
   }
   path_ = trimAfterMeetingAgain(kept, metAgain, most_);
   return metAgain ? Outcome::KeptBefore : Outcome::Kept;

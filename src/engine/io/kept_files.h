@@ -31,21 +31,20 @@ class KeptFiles {
 
   enum class Outcome {
     Kept,        // a new file holds the bytes now
-    KeptBefore,  // a kept file held them already; it is made the newest
+    KeptBefore,  // a kept file held them already; it is made the newest, or gives way to a new one
     Failed,      // they could not be kept: a full disk, a folder that cannot be written
   };
 
   // Keeps the bytes in a file of their own, synced to the disk before the answer. It is numbered one above
   // the highest number at any kept name, or, past the numbers that paths() reads, the lowest at which
-  // nothing stands. Failed removes nothing. Bytes met again in a kept file whose time cannot be set, such as
-  // another user's, are kept anew in a file of the game's own, which takes its place. On a file system that
-  // sets no times, each file keeps the time it was written at.
+  // nothing stands. Failed removes nothing. A kept file met again whose time cannot be set, such as another
+  // user's or any on a file system that sets no times, gives way to a new file of the game's own.
   Outcome keep(std::string_view bytes);
   // Keeps the regular file at the path by renaming it, numbered as keep() numbers, or removes it when a kept
   // file holds the same bytes already. The path is in the kept files' folder. Files are compared in pieces,
-  // so that one too large to read into memory at once is no trouble. A file whose time cannot be set, such as
-  // another user's, is copied into a file of the game's own, which is kept in its place. Failed leaves the
-  // file at the path and the kept files in place.
+  // so that one too large to read into memory at once is no trouble. A file whose time cannot be set is
+  // copied into a file of the game's own, written now, which is kept in its place. Failed leaves the file at
+  // the path and the kept files as they were.
   Outcome keepFile(const std::string& path);
 
   // The kept files, oldest first: the regular files in the folder named in exactly the form of KeptNames,

@@ -387,8 +387,8 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
        [&] { return kept.keep("three"); }, [&] { fs::remove(folder + "kept_3.txt.new"); }, std::nullopt},
       {"a folder that cannot be written", inAFolderThatCannotBeWritten("three"), keepFileUnprivileged,
        letFolderBeWritten, "three"},
-      {"a duplicate that cannot be removed", inAFolderThatCannotBeWritten("two"), keepFileUnprivileged,
-       letFolderBeWritten, "two"},
+      {"a duplicate of the older that cannot be removed", inAFolderThatCannotBeWritten("one"),
+       keepFileUnprivileged, letFolderBeWritten, "one"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -403,47 +403,48 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
   EXPECT_EQ(listing(), (Listing{{"kept_2.txt", "two"}, {"kept_3.txt", "three"}}));
 }
 
-// Setting its time is how a keep makes a file the newest. On a file system that sets no times, each file has
-// the time it was written at, which follows the order of the keeps all the same; a kept file met again gives
-// way to a new one.
+// Setting its time is how a keep makes a file the newest. On a file system that sets no times, each file of
+// the game's own has the time it was written at, which follows the order of the keeps all the same: a file
+// moved in is written anew, and a kept file met again gives way to a new one.
 TEST_F(KeptFilesTest, OnAFileSystemThatSetsNoTimesTheNewestIsTheOneWrittenLast) {
-  const std::string path = folder + "moved";
+  const std::string writtenLongAgo = fileToMoveIn("four");
+  const std::string writtenNow = folder + "moved now";
   engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 3);
   const struct {
     Step step;
-    bool movedIn;
+    const std::string* movedIn;
   } cases[] = {
-      {{"new bytes",
-        "three",
-        Outcome::Kept,
-        {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}, {"kept_3.txt", "three"}}},
-       false},
-      {{"bytes met again",
-        "one",
-        Outcome::KeptBefore,
-        {{"kept_2.txt", "two"}, {"kept_3.txt", "three"}, {"kept_4.txt", "one"}}},
-       false},
-      {{"a file moved in",
+      {{"a file written long ago, moved in",
         "four",
         Outcome::Kept,
-        {{"kept_3.txt", "three"}, {"kept_4.txt", "one"}, {"kept_5.txt", "four"}}},
-       true},
+        {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}, {"kept_3.txt", "four"}}},
+       &writtenLongAgo},
+      {{"a keep after it",
+        "three",
+        Outcome::Kept,
+        {{"kept_2.txt", "two"}, {"kept_3.txt", "four"}, {"kept_4.txt", "three"}}},
+       nullptr},
+      {{"bytes met again, in a file that is not the oldest",
+        "four",
+        Outcome::KeptBefore,
+        {{"kept_2.txt", "two"}, {"kept_4.txt", "three"}, {"kept_5.txt", "four"}}},
+       nullptr},
       {{"a file whose bytes were kept before",
         "three",
         Outcome::KeptBefore,
-        {{"kept_4.txt", "one"}, {"kept_5.txt", "four"}, {"kept_6.txt", "three"}}},
-       true},
+        {{"kept_2.txt", "two"}, {"kept_5.txt", "four"}, {"kept_6.txt", "three"}}},
+       &writtenNow},
   };
   runWithFailingCalls({SYS_utimensat}, [&] {
     ASSERT_EQ(kept.keep("one"), Outcome::Kept);
     ASSERT_EQ(kept.keep("two"), Outcome::Kept);
     for (const auto& c : cases) {
       SCOPED_TRACE(c.step.why);
-      if (c.movedIn) {
-        ASSERT_TRUE(engine::writeFile(path, c.step.bytes));
+      if (c.movedIn == &writtenNow) {
+        ASSERT_TRUE(engine::writeFile(writtenNow, c.step.bytes));
       }
-      EXPECT_EQ(c.movedIn ? kept.keepFile(path) : kept.keep(c.step.bytes), c.step.outcome);
-      EXPECT_FALSE(fs::exists(path));
+      EXPECT_EQ(c.movedIn ? kept.keepFile(*c.movedIn) : kept.keep(c.step.bytes), c.step.outcome);
+      EXPECT_FALSE(c.movedIn && fs::exists(*c.movedIn));
       EXPECT_EQ(listing(), c.step.after);
       EXPECT_EQ(fs::path(kept.path()).filename(), c.step.after.back().first);
     }
@@ -455,7 +456,6 @@ TEST_F(KeptFilesTest, OnAFileSystemThatSetsNoTimesTheNewestIsTheOneWrittenLast) 
 TEST_F(KeptFilesTest, AnotherUsersFileGivesWayToACopyOfTheGamesOwn) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the privileged can give a file to another user";
   constexpr uid_t kAnother = 65534;
-  const std::string path = folder + "moved";
   const auto giveAway = [&](const std::string& file) {
     ASSERT_EQ(::chown(file.c_str(), kAnother, kAnother), 0) << file;
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -470,7 +470,7 @@ TEST_F(KeptFilesTest, AnotherUsersFileGivesWayToACopyOfTheGamesOwn) {
     const char* bytes;
     bool movedIn, movedInIsTheirs, keptIsTheirs;
     Outcome outcome;
-    Listing after;
+    Listing after, afterTheNextKeep;
   } cases[] = {
       {"their file moved in",
        "two",
@@ -478,40 +478,50 @@ TEST_F(KeptFilesTest, AnotherUsersFileGivesWayToACopyOfTheGamesOwn) {
        true,
        false,
        Outcome::Kept,
-       {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}}},
-      {"their kept file met again", "one", false, false, true, Outcome::KeptBefore, {{"kept_2.txt", "one"}}},
+       {{"kept_1.txt", "one"}, {"kept_2.txt", "two"}},
+       {{"kept_2.txt", "two"}, {"kept_3.txt", "three"}}},
+      {"their kept file met again",
+       "one",
+       false,
+       false,
+       true,
+       Outcome::KeptBefore,
+       {{"kept_2.txt", "one"}},
+       {{"kept_2.txt", "one"}, {"kept_3.txt", "three"}}},
       {"their kept file met again by a file moved in",
        "one",
        true,
        false,
        true,
        Outcome::KeptBefore,
-       {{"kept_2.txt", "one"}}},
+       {{"kept_2.txt", "one"}},
+       {{"kept_2.txt", "one"}, {"kept_3.txt", "three"}}},
       {"their file moved in, met again in their kept file",
        "one",
        true,
        true,
        true,
        Outcome::KeptBefore,
-       {{"kept_2.txt", "one"}}},
+       {{"kept_2.txt", "one"}},
+       {{"kept_2.txt", "one"}, {"kept_3.txt", "three"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     emptyFolder();
-    engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 3);
+    engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 2);
     ASSERT_EQ(kept.keep("one"), Outcome::Kept);
     if (c.keptIsTheirs) giveAway(folder + "kept_1.txt");
-    if (c.movedIn) {
-      ASSERT_TRUE(engine::writeFile(path, c.bytes));
-      if (c.movedInIsTheirs) giveAway(path);
-    }
+    const std::string path = c.movedIn ? fileToMoveIn(c.bytes) : "";
+    if (c.movedInIsTheirs) giveAway(path);
     Outcome outcome = Outcome::Failed;
     runWithoutPrivileges([&] { outcome = c.movedIn ? kept.keepFile(path) : kept.keep(c.bytes); });
     EXPECT_EQ(outcome, c.outcome);
-    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(c.movedIn && fs::exists(path));
     EXPECT_EQ(listing(), c.after);
     EXPECT_EQ(fs::path(kept.path()).filename(), "kept_2.txt");
     EXPECT_EQ(owner("kept_2.txt"), ::geteuid());
+    EXPECT_EQ(kept.keep("three"), Outcome::Kept);
+    EXPECT_EQ(listing(), c.afterTheNextKeep);
   }
 }
 
