@@ -313,9 +313,10 @@ bool copyIn(std::vector<Kept>& kept, const std::string& from, const Kept& file, 
 // stays as old as it is.
 std::string trimAfterMeetingAgain(std::vector<Kept>& kept, const std::optional<std::string>& metAgain,
                                   int most) {
-  if (metAgain && ::unlink(metAgain->c_str()) == 0) {
-    kept.erase(
-        std::find_if(kept.begin(), kept.end(), [&](const Kept& file) { return file.path == *metAgain; }));
+  if (metAgain) {
+    const auto given =
+        std::find_if(kept.begin(), kept.end(), [&](const Kept& file) { return file.path == *metAgain; });
+    if (given != kept.end() && ::unlink(given->path.c_str()) == 0) kept.erase(given);
   }
   return trimToNewest(kept, most);
 }

@@ -20,8 +20,9 @@ struct KeptNames {
 // that could not be read in whole, a settings file that could not be parsed. One file for each distinct
 // content, and at most `most` of them: a new one takes the place of the oldest, which is removed only once
 // the new one is whole on the disk. The newest is the one kept or met again last, whoever numbered the files:
-// each keep gives its file a modification time above every other kept file's, and the files are ordered by
-// those times (ties by number). So a copy kept right before it is written over is never the one trimmed.
+// each keep gives its file a modification time above every other kept file's, as its disk stores it, and the
+// files are ordered by those times (ties by number). So a copy kept right before it is written over is never
+// the one trimmed. A file whose time cannot be set gives way to a copy of the game's own.
 // Only regular files count; a folder or a link at a kept name is never counted, followed or removed, and a
 // new file never takes a name where anything stands. Main thread only; files of other names beside them are
 // never touched.
