@@ -27,7 +27,7 @@ constexpr std::size_t kMostDigits = 18;
 constexpr long long kHighestNumber = 999'999'999'999'999'999;
 constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr long kNanosPerSecond = 1'000'000'000;
-constexpr mode_t kFileMode = 0666;  // before the user's mask
+constexpr mode_t kPermissions = 0777;
 // The most a disk cuts a time down by, in seconds: some keep only even seconds.
 constexpr int kMostSecondsCutOff = 2;
 
@@ -150,8 +150,11 @@ std::optional<timespec> setModified(const std::string& path, const timespec& tim
 }
 
 // Gives the file a time above every kept file's, as its disk stores it: where a disk keeps only whole
-// seconds, or two, a second or two later. The time it has then, or nothing where its time cannot be set.
+// seconds, or two, a second or two later. The time it has then, or nothing, with the time it had, where its
+// time cannot be set or no time the disk stores is above the newest.
 std::optional<timespec> setNewest(const std::string& path, const std::vector<Kept>& kept) {
+  struct stat found {};
+  if (::lstat(path.c_str(), &found) != 0) return std::nullopt;
   timespec newest{};
   for (const Kept& file : kept) {
     if (file.path != path && earlier(newest, file.modified)) newest = file.modified;
@@ -159,8 +162,10 @@ std::optional<timespec> setNewest(const std::string& path, const std::vector<Kep
   timespec time = timeAbove(kept);
   for (int tries = 0; tries < kMostSecondsCutOff + 1; ++tries, ++time.tv_sec) {
     const std::optional<timespec> stored = setModified(path, time);
-    if (!stored || earlier(newest, *stored)) return stored;
+    if (!stored) return std::nullopt;
+    if (earlier(newest, *stored)) return stored;
   }
+  setModified(path, found.st_mtim);
   return std::nullopt;
 }
 
@@ -201,12 +206,16 @@ bool moveIn(std::vector<Kept>& kept, const std::string& from, Kept file, const K
   return true;
 }
 
-// Moves a file that the game has just written in as the newest. On a file system that sets no times, the
-// time it was written at is the newest there, and it keeps that.
+// Moves a file that the game has just written in as the newest. On a file system that sets no times, it
+// keeps the time it was written at, which is the newest there unless the clock was set back.
 bool moveInOwn(std::vector<Kept>& kept, const std::string& from, Kept file, const KeptNames& names) {
-  struct stat found {};
-  if (::lstat(from.c_str(), &found) != 0) return false;
-  file.modified = setNewest(from, kept).value_or(found.st_mtim);
+  if (const std::optional<timespec> newest = setNewest(from, kept)) {
+    file.modified = *newest;
+  } else {
+    struct stat found {};
+    if (::lstat(from.c_str(), &found) != 0) return false;
+    file.modified = found.st_mtim;
+  }
   return moveIn(kept, from, std::move(file), names);
 }
 
@@ -231,12 +240,14 @@ ssize_t readPiece(const Descriptor& file, char* piece, std::size_t size) {
   return static_cast<ssize_t>(done);
 }
 
-// Copies the regular file into a new file, synced to the disk before the answer.
+// Copies the regular file into a new file with the same permissions, synced to the disk before the answer.
 bool copyFile(const std::string& from, const std::string& to) {
   const auto source = openRegular(from);
-  const Descriptor copy(
-      ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
-  if (!source || !copy) return false;
+  struct stat found {};
+  if (!source || ::fstat(source->first.get(), &found) != 0) return false;
+  const Descriptor copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                               found.st_mode & kPermissions));
+  if (!copy) return false;
   std::vector<char> piece(kPieceBytes);
   for (;;) {
     const ssize_t count = readPiece(source->first, piece.data(), piece.size());
@@ -295,7 +306,14 @@ std::string trimToNewest(const std::vector<Kept>& kept, int most) {
 // The file goes only once the copy is in, and the copy goes again where the file cannot, so that the kept
 // files stay as they were.
 bool copyIn(std::vector<Kept>& kept, const std::string& from, const Kept& file, const KeptNames& names) {
-  const std::string draft = file.path + ".new";
+  std::string draft = file.path + ".new";
+  // Whatever stands at the draft's name goes first, so that name must not be the file's own.
+  struct stat atDraft {
+  }, atFrom{};
+  if (::lstat(draft.c_str(), &atDraft) == 0 && ::lstat(from.c_str(), &atFrom) == 0 &&
+      atDraft.st_dev == atFrom.st_dev && atDraft.st_ino == atFrom.st_ino) {
+    draft += ".new";
+  }
   ::unlink(draft.c_str());
   if (!copyFile(from, draft) || !moveInOwn(kept, draft, file, names)) {
     ::unlink(draft.c_str());

@@ -22,7 +22,8 @@ struct KeptNames {
 // the new one is whole on the disk. The newest is the one kept or met again last, whoever numbered the files:
 // each keep gives its file a modification time above every other kept file's, as its disk stores it, and the
 // files are ordered by those times (ties by number). So a copy kept right before it is written over is never
-// the one trimmed. A file whose time cannot be set gives way to a copy of the game's own.
+// the one trimmed. A file whose time cannot be set gives way to a copy of the game's own; on a file system
+// that sets no times, that is the time it was written at, the newest there unless the clock was set back.
 // Only regular files count; a folder or a link at a kept name is never counted, followed or removed, and a
 // new file never takes a name where anything stands. Main thread only; files of other names beside them are
 // never touched.
@@ -42,10 +43,10 @@ class KeptFiles {
   // user's or any on a file system that sets no times, gives way to a new file of the game's own.
   Outcome keep(std::string_view bytes);
   // Keeps the regular file at the path by renaming it, numbered as keep() numbers, or removes it when a kept
-  // file holds the same bytes already. The path is in the kept files' folder. Files are compared in pieces,
-  // so that one too large to read into memory at once is no trouble. A file whose time cannot be set is
-  // copied into a file of the game's own, written now, which is kept in its place. Failed leaves the file at
-  // the path and the kept files as they were.
+  // file holds the same bytes already and is made the newest. The path is in the kept files' folder. Files
+  // are compared in pieces, so that one too large to read into memory at once is no trouble. A file whose
+  // time cannot be set is copied into a file of the game's own, written now, which is kept in its place.
+  // Failed leaves the file at the path and the kept files as they were.
   Outcome keepFile(const std::string& path);
 
   // The kept files, oldest first: the regular files in the folder named in exactly the form of KeptNames,

@@ -409,6 +409,7 @@ TEST_F(KeptFilesTest, WhatCannotBeKeptLeavesEverythingAsItWas) {
 TEST_F(KeptFilesTest, OnAFileSystemThatSetsNoTimesTheNewestIsTheOneWrittenLast) {
   const std::string writtenLongAgo = fileToMoveIn("four");
   const std::string writtenNow = folder + "moved now";
+  const std::string atTheDraftsName = folder + "kept_7.txt.new";
   engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 3);
   const struct {
     Step step;
@@ -434,14 +435,19 @@ TEST_F(KeptFilesTest, OnAFileSystemThatSetsNoTimesTheNewestIsTheOneWrittenLast) 
         Outcome::KeptBefore,
         {{"kept_2.txt", "two"}, {"kept_5.txt", "four"}, {"kept_6.txt", "three"}}},
        &writtenNow},
+      {{"a file at the name of its copy's draft",
+        "seven",
+        Outcome::Kept,
+        {{"kept_5.txt", "four"}, {"kept_6.txt", "three"}, {"kept_7.txt", "seven"}}},
+       &atTheDraftsName},
   };
   runWithFailingCalls({SYS_utimensat}, [&] {
     ASSERT_EQ(kept.keep("one"), Outcome::Kept);
     ASSERT_EQ(kept.keep("two"), Outcome::Kept);
     for (const auto& c : cases) {
       SCOPED_TRACE(c.step.why);
-      if (c.movedIn == &writtenNow) {
-        ASSERT_TRUE(engine::writeFile(writtenNow, c.step.bytes));
+      if (c.movedIn && c.movedIn != &writtenLongAgo) {
+        ASSERT_TRUE(engine::writeFile(*c.movedIn, c.step.bytes));
       }
       EXPECT_EQ(c.movedIn ? kept.keepFile(*c.movedIn) : kept.keep(c.step.bytes), c.step.outcome);
       EXPECT_FALSE(c.movedIn && fs::exists(*c.movedIn));
@@ -523,6 +529,21 @@ TEST_F(KeptFilesTest, AnotherUsersFileGivesWayToACopyOfTheGamesOwn) {
     EXPECT_EQ(kept.keep("three"), Outcome::Kept);
     EXPECT_EQ(listing(), c.afterTheNextKeep);
   }
+
+  // In a folder that lets each remove only their own, their file cannot go, and so neither does the copy.
+  emptyFolder();
+  engine::KeptFiles kept({folder + "kept", "_", ".txt"}, 2);
+  ASSERT_EQ(kept.keep("one"), Outcome::Kept);
+  const std::string path = fileToMoveIn("two");
+  giveAway(path);
+  ASSERT_EQ(::chown(folder.c_str(), kAnother - 1, kAnother - 1), 0);
+  fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+  Outcome outcome = Outcome::Kept;
+  runWithoutPrivileges([&] { outcome = kept.keepFile(path); });
+  ASSERT_EQ(::chown(folder.c_str(), ::geteuid(), ::getegid()), 0);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(outcome, Outcome::Failed);
+  EXPECT_EQ(listing(), (Listing{{"moved", "two"}, {"kept_1.txt", "one"}})) << "the file as old as it was";
 }
 
 }  // namespace
