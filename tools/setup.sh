@@ -12,7 +12,7 @@ game=(
   fonts-cabin fonts-lxgw-wenkai
 )
 test=(xvfb xauth xdotool x11-utils xfonts-75dpi tiled)
-ci=(black clang-format clang-tidy g++-aarch64-linux-gnu qemu-user)
+ci=(black clang-format clang-tidy g++-aarch64-linux-gnu qemu-user e2fsprogs util-linux mount)
 fuzz=(clang-14 libclang-rt-14-dev llvm-14)
 
 wanted=("${game[@]}")
