@@ -8,19 +8,23 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 build=$(readlink -f "${1:-build/release}")
 filter='KeptFiles*:SettingsTest*:Files*'
 
+# The tools that make and mount a disk live where only an administrator's path may lead.
+PATH=$PATH:/usr/sbin:/sbin
+if ! command -v mkfs.ext4 >/dev/null || ! unshare --mount true 2>/dev/null; then
+  echo "whole-second disk: skipped, since this user cannot make and mount one"
+  exit 0
+fi
+
 image=$(mktemp "${TMPDIR:-/tmp}/pelmora-disk.XXXXXX")
-trap 'rm -f "$image"' EXIT
+folder=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-disk.XXXXXX")
+trap 'rm -f "$image"; rmdir "$folder"' EXIT
 truncate -s 200M "$image"
 # 128-byte inodes have no room for the nanoseconds of a time.
 mkfs.ext4 -q -F -I 128 "$image" >/dev/null 2>&1
 
 # The disk is mounted in a mount namespace of its own, so that it goes when the tests end, however they end.
-if ! unshare --mount true 2>/dev/null; then
-  echo "whole-second disk: skipped, since this user cannot mount"
-  exit 0
-fi
 unshare --mount --propagation private bash -euo pipefail -c '
-  folder=$(mktemp -d)
+  folder=$4
   if ! mount -o loop "$1" "$folder" 2>/dev/null; then
     echo "whole-second disk: skipped, since no loop device can be had"
     exit 0
@@ -37,4 +41,4 @@ unshare --mount --propagation private bash -euo pipefail -c '
   }
   run "$2/tests/engine_tests" --gtest_filter="$3"
   run "$2/tests/services_tests"
-' whole-second-disk "$image" "$build" "$filter"
+' whole-second-disk "$image" "$build" "$filter" "$folder"
